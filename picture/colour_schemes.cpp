@@ -1,0 +1,92 @@
+#include "colour_schemes.h"
+
+#include "random_source.h"
+
+namespace tavorlin {
+
+const std::array<ColorEntry, 6> ColorsYellow{{
+    {100, 104, 0},
+    {147, 156, 3},
+    {206, 204, 0},
+    {255, 253, 8},
+    {255, 255, 98},
+    {254, 254, 154},
+}};
+
+const std::array<ColorEntry, 7> ColorsGreen{{
+    {47, 104, 1},
+    {104, 202, 3},
+    {97, 211, 28},
+    {162, 252, 43},
+    {150, 250, 117},
+    {200, 254, 114},
+    {210, 250, 164},
+}};
+
+const std::array<ColorEntry, 7> ColorsViolet{{
+    {48, 1, 105},
+    {103, 0, 203},
+    {101, 51, 208},
+    {155, 49, 255},
+    {155, 101, 255},
+    {202, 105, 247},
+    {211, 150, 254},
+}};
+
+namespace {
+
+template <std::size_t N>
+TColor tableColour(const std::array<ColorEntry, N>& table, int slot)
+{
+    const ColorEntry& e = table[static_cast<std::size_t>(slot) % N];
+    return rgb(static_cast<std::uint32_t>(e.red), static_cast<std::uint32_t>(e.green),
+               static_cast<std::uint32_t>(e.blue));
+}
+
+std::uint32_t channel(RandomSource& rng) { return static_cast<std::uint32_t>(rng.random(255)); }
+
+} // namespace
+
+TColor rectColour(int scheme, int whiteShare, int slot, RandomSource& rng)
+{
+    const int j = rng.random(100) + 1;
+    if (whiteShare > j)
+        return clWhite;
+
+    switch (scheme) {
+    case 0: {
+        const auto b = channel(rng);
+        const auto g = channel(rng);
+        return rgb(255, g, b);
+    }
+    case 1: {
+        const auto b = channel(rng);
+        const auto r = channel(rng);
+        return rgb(r, 255, b);
+    }
+    case 2: {
+        const auto g = channel(rng);
+        const auto r = channel(rng);
+        return rgb(r, g, 255);
+    }
+    case 3: {
+        const auto v = static_cast<std::uint32_t>(rng.random(200) + 55);
+        return rgb(v, v, v);
+    }
+    case 4:
+        return rgb(128, channel(rng), 128);
+    case 5:
+        return rgb(channel(rng), 128, 128);
+    case 6:
+        return tableColour(ColorsYellow, slot);
+    case 7:
+        return tableColour(ColorsGreen, slot);
+    case 8:
+        return tableColour(ColorsViolet, slot);
+    default:
+        // No such item in "Farbmuster"; nothing more is drawn.
+        return clWhite;
+    }
+}
+
+} // namespace tavorlin

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "colour_schemes.h"
+
+#include <QImage>
+#include <cstdint>
+
+namespace tavorlin {
+
+// The hidden bitmap the picture is drawn into, with the canvas's brush.
+class OffScreenPicture {
+public:
+    // Resizes to width x height. With `keepContent` the old pixels that still
+    // fit stay at the top-left and the rest takes the brush colour, as a
+    // canvas does; otherwise the content is left undefined-but-initialised.
+    // Returns false when the bitmap cannot be had (no memory).
+    bool resize(int width, int height, bool keepContent);
+
+    // A one-pixel black outline on the outermost pixels, the brush inside.
+    // Parts outside the bitmap are clipped; an empty rectangle draws nothing.
+    void drawRectangle(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom);
+
+    void setBrushColour(TColor colour) { brush_ = colour; }
+    TColor brushColour() const { return brush_; }
+
+    const QImage& image() const { return image_; }
+    int width() const { return image_.width(); }
+    int height() const { return image_.height(); }
+
+private:
+    QImage image_;
+    TColor brush_ = clWhite;
+};
+
+// QImage::Format_RGB32 pixel for a packed colour.
+constexpr QRgb toPixel(TColor c)
+{
+    return 0xff000000u | (redOf(c) << 16) | (greenOf(c) << 8) | blueOf(c);
+}
+
+} // namespace tavorlin

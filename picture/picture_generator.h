@@ -1,0 +1,72 @@
+#pragma once
+
+#include "id_rect.h"
+#include "off_screen_picture.h"
+#include "picture_parameters.h"
+
+#include <QImage>
+#include <cstdint>
+#include <vector>
+
+namespace tavorlin {
+
+class DrawingSurface;
+class RandomSource;
+
+constexpr int MinCount = 5;
+constexpr int MaxCountLimit = 100;
+// 2 * area must stay a 32-bit integer.
+constexpr std::int64_t MaxPictureArea = INT32_MAX / 2;
+
+// The picture logic of the main window: the rectangle list, the partition by
+// random cuts, the colours and the off-screen picture with its presentation.
+class PictureGenerator {
+public:
+    explicit PictureGenerator(RandomSource& rng);
+
+    // Where a completed picture is presented; nullptr presents nothing.
+    void setSurface(DrawingSurface* surface) { surface_ = surface; }
+
+    // Paint every redraw on the off-screen picture, not only the one that is
+    // presented. The pixels seen and the random draws are the same either
+    // way; this exists to prove it and to measure the difference.
+    void setPaintEveryRedraw(bool on) { paintEveryRedraw_ = on; }
+
+    // One generation: a new partition, coloured, drawn and, when complete,
+    // presented on the surface.
+    void Button1Click(const PictureParameters& params);
+
+    // Preparation of a generation; false when the size makes no picture.
+    bool InitPicture();
+
+    void AddRect(const std::string& name, std::int32_t left, std::int32_t top, std::int32_t right,
+                 std::int32_t bottom);
+    // The largest area in use; `index` gets the first slot that has it
+    // (untouched on an empty list).
+    std::int32_t FindLargest(int* index = nullptr) const;
+    // kind 'V' cuts at x = pos, 'H' at y = pos.
+    void SplitRect(char kind, int index, std::int32_t pos);
+    void drawrects();
+
+    const OffScreenPicture& offScreen() const { return picture_; }
+    const PictureParameters& parameters() const { return params_; }
+    void setParameters(const PictureParameters& params) { params_ = params; }
+
+    std::vector<TIdRect> Rects;
+    std::int32_t MaxCount = 0;
+    std::int32_t RectCount = 0;
+    double MaxAspect = 4.0;
+    double AreaFactor = 5.0;
+
+private:
+    void present();
+
+    RandomSource& rng_;
+    DrawingSurface* surface_ = nullptr;
+    PictureParameters params_;
+    OffScreenPicture picture_;
+    QImage presentation_;
+    bool paintEveryRedraw_ = false;
+};
+
+} // namespace tavorlin

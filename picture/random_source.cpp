@@ -1,0 +1,19 @@
+#include "random_source.h"
+
+#include <chrono>
+
+namespace tavorlin {
+
+RandomSource& processRandom()
+{
+    static RandomSource source;
+    return source;
+}
+
+std::uint32_t clockSeed()
+{
+    const auto ticks = std::chrono::high_resolution_clock::now().time_since_epoch().count();
+    return static_cast<std::uint32_t>(ticks);
+}
+
+} // namespace tavorlin

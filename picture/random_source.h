@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <random>
+#include <vector>
+
+namespace tavorlin {
+
+// The one generator behind both the cuts and the colours. Every call of
+// random() advances the engine by exactly one step, random(0) included, so a
+// seed fixes the whole sequence of pictures.
+class RandomSource {
+public:
+    explicit RandomSource(std::uint32_t seed = 1) : engine_(seed) {}
+
+    void seed(std::uint32_t value) { engine_.seed(value); }
+
+    // Uniform in 0 .. n - 1 for n >= 1; 0 for n <= 0.
+    std::int32_t random(std::int32_t n)
+    {
+        const std::uint64_t word = engine_();
+        if (trace_)
+            trace_->push_back(n);
+        if (n <= 0)
+            return 0;
+        // Multiply-shift keeps it to one engine step per call, which a
+        // distribution object would not promise.
+        return static_cast<std::int32_t>((word * static_cast<std::uint64_t>(n)) >> 32);
+    }
+
+    // Records the argument of every later call; nullptr stops recording.
+    void setTrace(std::vector<std::int32_t>* trace) { trace_ = trace; }
+
+private:
+    std::mt19937 engine_;
+    std::vector<std::int32_t>* trace_ = nullptr;
+};
+
+// The process-wide generator, seeded once when the window is created.
+RandomSource& processRandom();
+
+// A 32-bit value from the high-resolution clock, for seeding.
+std::uint32_t clockSeed();
+
+} // namespace tavorlin
