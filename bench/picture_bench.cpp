@@ -1,0 +1,72 @@
+#include "drawing_surface.h"
+#include "picture_generator.h"
+#include "presentation.h"
+#include "random_source.h"
+
+#include <QImage>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using tavorlin::PictureGenerator;
+using tavorlin::PictureParameters;
+using tavorlin::RandomSource;
+
+// (a) The floor: touching every pixel of the largest picture once.
+void BM_FillLargestPicture(benchmark::State& state)
+{
+    QImage image(1000, 1000, QImage::Format_RGB32);
+    std::uint32_t colour = 0;
+    for (auto _ : state) {
+        image.fill(0xff000000u | ++colour);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+BENCHMARK(BM_FillLargestPicture)->Unit(benchmark::kMicrosecond);
+
+void runGeneration(benchmark::State& state, int count, int width, int height, bool literal)
+{
+    RandomSource rng(1);
+    PictureGenerator gen(rng);
+    gen.setPaintEveryRedraw(literal);
+    PictureParameters p;
+    p.count = count;
+    p.width = width;
+    p.height = height;
+    for (auto _ : state) {
+        gen.Button1Click(p);
+        benchmark::DoNotOptimize(gen.offScreen().image().constBits());
+    }
+}
+
+// (b) The largest generation the controls allow.
+void BM_GenerationLargest(benchmark::State& state) { runGeneration(state, 100, 1000, 1000, false); }
+BENCHMARK(BM_GenerationLargest)->Unit(benchmark::kMicrosecond);
+
+// (c) The default picture.
+void BM_GenerationDefault(benchmark::State& state) { runGeneration(state, 40, 750, 600, false); }
+BENCHMARK(BM_GenerationDefault)->Unit(benchmark::kMicrosecond);
+
+// For comparison: painting every one of the 5,050 redrawn rectangles.
+void BM_GenerationLargestPaintingEveryRedraw(benchmark::State& state)
+{
+    runGeneration(state, 100, 1000, 1000, true);
+}
+BENCHMARK(BM_GenerationLargestPaintingEveryRedraw)->Unit(benchmark::kMicrosecond);
+
+// (d) Composing the presentation bitmap for a full-HD paint box.
+void BM_ComposePresentationFullHd(benchmark::State& state)
+{
+    QImage picture(1000, 1000, QImage::Format_RGB32);
+    picture.fill(0xff336699u);
+    QImage target;
+    for (auto _ : state) {
+        tavorlin::composePresentation(picture, QSize(1920, 1080), target);
+        benchmark::DoNotOptimize(target.constBits());
+    }
+}
+BENCHMARK(BM_ComposePresentationFullHd)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -39,8 +39,11 @@ void OffScreenPicture::drawRectangle(std::int32_t left, std::int32_t top, std::i
     const QRgb fill = toPixel(brush_);
     const bool leftEdge = x0 == left;
     const bool rightEdge = x1 == right;
+    // scanLine() would check for sharing on every row; once is enough.
+    uchar* const bits = image_.bits();
+    const auto stride = static_cast<std::size_t>(image_.bytesPerLine());
     for (std::int32_t y = y0; y < y1; ++y) {
-        auto* row = reinterpret_cast<QRgb*>(image_.scanLine(y));
+        auto* row = reinterpret_cast<QRgb*>(bits + static_cast<std::size_t>(y) * stride);
         if (y == top || y == bottom - 1) {
             std::fill(row + x0, row + x1, ink);
             continue;

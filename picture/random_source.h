@@ -1,8 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <random>
-#include <vector>
 
 namespace tavorlin {
 
@@ -19,8 +19,8 @@ public:
     std::int32_t random(std::int32_t n)
     {
         const std::uint64_t word = engine_();
-        if (trace_)
-            trace_->push_back(n);
+        if (observer_)
+            observer_(n);
         if (n <= 0)
             return 0;
         // Multiply-shift keeps it to one engine step per call, which a
@@ -28,12 +28,12 @@ public:
         return static_cast<std::int32_t>((word * static_cast<std::uint64_t>(n)) >> 32);
     }
 
-    // Records the argument of every later call; nullptr stops recording.
-    void setTrace(std::vector<std::int32_t>* trace) { trace_ = trace; }
+    // Called with the argument of every later call; an empty function stops it.
+    void setObserver(std::function<void(std::int32_t n)> observer) { observer_ = std::move(observer); }
 
 private:
     std::mt19937 engine_;
-    std::vector<std::int32_t>* trace_ = nullptr;
+    std::function<void(std::int32_t)> observer_;
 };
 
 // The process-wide generator, seeded once when the window is created.

@@ -1,0 +1,191 @@
+#include "off_screen_picture.h"
+#include "picture_test_support.h"
+#include "presentation.h"
+#include "random_source.h"
+
+#include <gtest/gtest.h>
+
+namespace tavorlin {
+namespace {
+
+using testing::params;
+using testing::RecordingSurface;
+
+// One character a pixel: '#' black, 'o' the brush, '.' the background.
+std::vector<std::string> pixelMap(const QImage& image, QRgb brush)
+{
+    std::vector<std::string> rows;
+    for (int y = 0; y < image.height(); ++y) {
+        std::string row;
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            row += p == toPixel(clBlack) ? '#' : p == brush ? 'o' : '.';
+        }
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+TEST(OffScreenPicture, OutlineOnTheOutermostPixelsAndTheBrushInside)
+{
+    OffScreenPicture picture;
+    ASSERT_TRUE(picture.resize(9, 6, false));
+    picture.setBrushColour(rgb(10, 200, 30));
+    picture.drawRectangle(1, 1, 6, 5);
+    picture.drawRectangle(7, 0, 9, 6);  // two wide: all outline
+    picture.drawRectangle(8, 2, 8, 5);  // empty: nothing
+    picture.drawRectangle(-3, 5, 4, 9); // clipped: only its top row is inside
+    const std::vector<std::string> expected{
+        ".......##",
+        ".#####.##",
+        ".#ooo#.##",
+        ".#ooo#.##",
+        ".#####.##",
+        "####...##",
+    };
+    EXPECT_EQ(pixelMap(picture.image(), toPixel(rgb(10, 200, 30))), expected);
+}
+
+TEST(OffScreenPicture, KeepsTheOldCornerAndFillsTheRestWithTheBrushWhenAsked)
+{
+    OffScreenPicture picture;
+    ASSERT_TRUE(picture.resize(3, 2, true));
+    picture.setBrushColour(rgb(0, 0, 255));
+    picture.drawRectangle(0, 0, 3, 2);
+    picture.setBrushColour(rgb(9, 9, 9));
+    ASSERT_TRUE(picture.resize(4, 3, true));
+    const std::vector<std::string> expected{"###o", "###o", "oooo"};
+    EXPECT_EQ(pixelMap(picture.image(), toPixel(rgb(9, 9, 9))), expected);
+}
+
+// The finished picture: black one-pixel frame around the whole, every
+// rectangle outlined on its outermost pixels and filled with one colour, so
+// neighbours meet in a two-pixel line.
+TEST(PicturePixels, EveryRectangleOutlinedAndFilled)
+{
+    RandomSource rng(8);
+    PictureGenerator gen(rng);
+    gen.Button1Click(params(100, 300, 200, 0, 0));
+    ASSERT_EQ(gen.RectCount, 100);
+    const QImage& image = gen.offScreen().image();
+    ASSERT_EQ(image.size(), QSize(300, 200));
+    const QRgb black = toPixel(clBlack);
+    for (const TIdRect& r : gen.Rects) {
+        const QRgb fill = image.pixel(r.Left + 1, r.Top + 1);
+        ASSERT_NE(fill, black);
+        for (int y = r.Top; y < r.Bottom; ++y)
+            for (int x = r.Left; x < r.Right; ++x) {
+                const bool edge = x == r.Left || x == r.Right - 1 || y == r.Top || y == r.Bottom - 1;
+                ASSERT_EQ(image.pixel(x, y), edge ? black : fill) << x << "," << y;
+            }
+    }
+    // Neighbours across a vertical cut: two black columns, fill on each side.
+    const TIdRect& r = gen.Rects[0];
+    if (r.Right < 300) {
+        const int y = r.Top + 1;
+        EXPECT_NE(image.pixel(r.Right - 2, y), black);
+        EXPECT_EQ(image.pixel(r.Right - 1, y), black);
+        EXPECT_EQ(image.pixel(r.Right, y), black);
+    }
+}
+
+struct Redo {
+    int count, width, height, whiteShare, scheme;
+};
+
+class PaintEveryRedrawTest : public ::testing::TestWithParam<Redo> {};
+
+// Skipping the unseen redraws must change neither the pixels nor the draws.
+TEST_P(PaintEveryRedrawTest, ShowsTheSamePixelsAsTheLiteralProcedure)
+{
+    const Redo c = GetParam();
+    std::vector<std::int32_t> draws[2];
+    std::vector<QImage> shown[2];
+    QImage offScreen[2];
+    for (int literal = 0; literal < 2; ++literal) {
+        RandomSource rng(31337);
+        rng.setObserver([&](std::int32_t n) { draws[literal].push_back(n); });
+        PictureGenerator gen(rng);
+        gen.setPaintEveryRedraw(literal == 1);
+        RecordingSurface surface(QSize(700, 500));
+        gen.setSurface(&surface);
+        // Two generations, the second at another size, as a user would make them.
+        gen.Button1Click(params(c.count, c.width, c.height, c.whiteShare, c.scheme));
+        gen.Button1Click(params(c.count, c.height, c.width, c.whiteShare, c.scheme));
+        shown[literal] = surface.shown;
+        offScreen[literal] = gen.offScreen().image();
+    }
+    EXPECT_EQ(draws[0], draws[1]);
+    ASSERT_EQ(shown[0].size(), shown[1].size());
+    for (std::size_t k = 0; k < shown[0].size(); ++k)
+        EXPECT_EQ(shown[0][k], shown[1][k]);
+    EXPECT_EQ(offScreen[0], offScreen[1]);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pictures, PaintEveryRedrawTest,
+                         ::testing::Values(Redo{40, 750, 600, 0, 0}, Redo{100, 1000, 1000, 30, 3},
+                                           Redo{5, 100, 100, 100, 6}, Redo{100, 100, 100, 0, 8},
+                                           Redo{17, 333, 517, 50, 5}));
+
+struct Centring {
+    QSize picture;
+    QSize box;
+    QPoint offset;
+};
+
+class PresentationTest : public ::testing::TestWithParam<Centring> {};
+
+TEST_P(PresentationTest, CentresTheUnscaledPictureOnWhite)
+{
+    const Centring c = GetParam();
+    QImage picture(c.picture, QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel(x, y, qRgb(x, y, 7));
+
+    QImage target(3, 3, QImage::Format_RGB32);
+    target.fill(Qt::black);
+    composePresentation(picture, c.box, target);
+
+    ASSERT_EQ(target.size(), c.box);
+    for (int y = 0; y < c.box.height(); ++y)
+        for (int x = 0; x < c.box.width(); ++x) {
+            const QPoint source = QPoint(x, y) - c.offset;
+            const bool inside = picture.rect().contains(source);
+            ASSERT_EQ(target.pixel(x, y), inside ? picture.pixel(source) : qRgb(255, 255, 255))
+                << x << "," << y;
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, PresentationTest,
+    ::testing::Values(Centring{QSize(4, 2), QSize(8, 6), QPoint(2, 2)},   // even margins
+                      Centring{QSize(4, 2), QSize(9, 7), QPoint(2, 2)},   // extra pixel right and below
+                      Centring{QSize(10, 9), QSize(7, 4), QPoint(-1, -2)}, // cropped evenly
+                      Centring{QSize(10, 9), QSize(10, 9), QPoint(0, 0)},
+                      Centring{QSize(5, 5), QSize(20, 2), QPoint(7, -1)},
+                      Centring{QSize(5, 5), QSize(0, 0), QPoint(0, 0)},
+                      Centring{QSize(6, 6), QSize(1, 1), QPoint(-2, -2)}));
+
+TEST(Presentation, OnlyTheCompletingRedrawPresentsAndAShortGenerationNone)
+{
+    RandomSource rng(4);
+    PictureGenerator gen(rng);
+    RecordingSurface surface(QSize(120, 110));
+    gen.setSurface(&surface);
+
+    gen.Button1Click(params(5, 100, 100, 0, 6));
+    ASSERT_EQ(surface.shown.size(), 1u);
+    const QImage first = surface.shown[0];
+    EXPECT_EQ(first.size(), QSize(120, 110));
+    EXPECT_EQ(first.pixel(0, 0), qRgb(255, 255, 255));
+    EXPECT_EQ(first.pixel(10, 5), qRgb(0, 0, 0)) << "picture's corner at (10, 5)";
+    EXPECT_EQ(first.pixel(9, 5), qRgb(255, 255, 255));
+
+    gen.Button1Click(params(100, 100, 801));
+    EXPECT_EQ(gen.RectCount, 1);
+    EXPECT_EQ(surface.shown.size(), 1u) << "a generation without cuts presents nothing";
+}
+
+} // namespace
+} // namespace tavorlin
