@@ -1,0 +1,29 @@
+#include "display_check.h"
+#include "tavorlin_application.h"
+#include "utavorlin.h"
+
+#include <QIcon>
+#include <cstdio>
+
+int main(int argc, char* argv[])
+{
+#if defined(Q_OS_LINUX)
+    // Without any display the toolkit would abort with a message of its own.
+    const QString noDisplay = missingDisplayMessage(qEnvironmentVariable("DISPLAY"),
+                                                    qEnvironmentVariable("WAYLAND_DISPLAY"),
+                                                    qEnvironmentVariable("QT_QPA_PLATFORM"));
+    if (!noDisplay.isEmpty()) {
+        std::fputs(noDisplay.toLocal8Bit().constData(), stderr);
+        return 2;
+    }
+#endif
+
+    TavorlinApplication app(argc, argv);
+    app.setApplicationName(QStringLiteral("Tavorlin-Bilder"));
+    app.setApplicationDisplayName(QStringLiteral("Tavorlin-Bilder"));
+    app.setWindowIcon(QIcon(QStringLiteral(":/icon/tavorlin.png")));
+
+    TForm1 Form1;
+    Form1.show();
+    return app.exec();
+}

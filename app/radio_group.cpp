@@ -1,0 +1,82 @@
+#include "radio_group.h"
+
+#include <QButtonGroup>
+#include <QKeyEvent>
+#include <QRadioButton>
+
+RadioGroup::RadioGroup(const QString& caption, const QStringList& items, int columns, QWidget* parent)
+    : QGroupBox(caption, parent), group_(new QButtonGroup(this)), columns_(columns)
+{
+    for (int i = 0; i < items.size(); ++i) {
+        auto* button = new QRadioButton(items.at(i), this);
+        button->setFocusPolicy(Qt::ClickFocus);
+        button->installEventFilter(this);
+        group_->addButton(button, i);
+        items_.append(button);
+    }
+    connect(group_, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
+        if (checked)
+            selected(id);
+    });
+    arrange();
+}
+
+int RadioGroup::itemIndex() const
+{
+    return group_->checkedId();
+}
+
+void RadioGroup::setItemIndex(int index)
+{
+    items_.at(index)->setChecked(true);
+}
+
+void RadioGroup::selected(int index)
+{
+    // Tab reaches the group through its selected item only.
+    for (int i = 0; i < count(); ++i)
+        items_.at(i)->setFocusPolicy(i == index ? Qt::StrongFocus : Qt::ClickFocus);
+    emit itemIndexChanged(index);
+}
+
+bool RadioGroup::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        int step = 0;
+        if (key == Qt::Key_Right || key == Qt::Key_Down)
+            step = 1;
+        else if (key == Qt::Key_Left || key == Qt::Key_Up)
+            step = -1;
+        const int from = static_cast<int>(items_.indexOf(static_cast<QRadioButton*>(watched)));
+        if (step != 0 && from >= 0) {
+            const int to = (from + step + count()) % count();
+            items_.at(to)->setFocus(Qt::TabFocusReason);
+            items_.at(to)->setChecked(true);
+            return true;
+        }
+    }
+    return QGroupBox::eventFilter(watched, event);
+}
+
+void RadioGroup::resizeEvent(QResizeEvent* event)
+{
+    QGroupBox::resizeEvent(event);
+    arrange();
+}
+
+void RadioGroup::arrange()
+{
+    const QRect area = contentsRect().adjusted(6, 0, -2, -2);
+    const int rows = (count() + columns_ - 1) / columns_;
+    if (rows == 0)
+        return;
+    const int columnWidth = area.width() / columns_;
+    const int rowHeight = area.height() / rows;
+    for (int i = 0; i < count(); ++i) {
+        const int column = i / rows;
+        const int row = i % rows;
+        items_.at(i)->setGeometry(area.left() + column * columnWidth, area.top() + row * rowHeight,
+                                  columnWidth, rowHeight);
+    }
+}

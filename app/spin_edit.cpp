@@ -1,0 +1,69 @@
+#include "spin_edit.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <algorithm>
+
+SpinEdit::SpinEdit(int minimum, int maximum, int value, QWidget* parent)
+    : QAbstractSpinBox(parent), minimum_(minimum), maximum_(maximum)
+{
+    setButtonSymbols(UpDownArrows);
+    setAccelerated(false);
+    setCorrectionMode(CorrectToPreviousValue);
+    setValue(value);
+}
+
+int SpinEdit::value() const
+{
+    bool ok = false;
+    const int number = text().trimmed().toInt(&ok);
+    return ok ? number : minimum_;
+}
+
+void SpinEdit::setValue(int value)
+{
+    lineEdit()->setText(QString::number(value));
+}
+
+int SpinEdit::clamped(long long value) const
+{
+    return static_cast<int>(std::clamp<long long>(value, minimum_, maximum_));
+}
+
+void SpinEdit::stepBy(int steps)
+{
+    setValue(clamped(static_cast<long long>(value()) + steps));
+    selectAll();
+}
+
+QValidator::State SpinEdit::validate(QString& /*input*/, int& /*pos*/) const
+{
+    // Any text may stand; value() reads what is there when it is asked.
+    return QValidator::Acceptable;
+}
+
+QAbstractSpinBox::StepEnabled SpinEdit::stepEnabled() const
+{
+    // Both directions stay open: a step from an out-of-range text lands in range.
+    return StepUpEnabled | StepDownEnabled;
+}
+
+void SpinEdit::focusOutEvent(QFocusEvent* event)
+{
+    // A text that is no integer reads as the minimum, which is in range: it stays.
+    const int inRange = clamped(value());
+    if (value() != inRange)
+        setValue(inRange);
+    QAbstractSpinBox::focusOutEvent(event);
+}
+
+void SpinEdit::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        QApplication::beep();
+        event->accept();
+        return;
+    }
+    QAbstractSpinBox::keyPressEvent(event);
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QAbstractSpinBox>
+
+// An integer field with a range and small up and down buttons. Its text may
+// hold any integer, in range or not; its value is that integer, or the minimum
+// when the text is no integer. Stepping keeps the value in range, and leaving
+// the field brings the text back into range. Nothing here starts a drawing.
+class SpinEdit : public QAbstractSpinBox {
+    Q_OBJECT
+public:
+    SpinEdit(int minimum, int maximum, int value, QWidget* parent = nullptr);
+
+    int minimum() const { return minimum_; }
+    int maximum() const { return maximum_; }
+    int value() const;
+    void setValue(int value);
+
+    void stepBy(int steps) override;
+    QValidator::State validate(QString& input, int& pos) const override;
+
+protected:
+    StepEnabled stepEnabled() const override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    int clamped(long long value) const;
+
+    int minimum_;
+    int maximum_;
+};

@@ -1,0 +1,60 @@
+#include "tavorlin_application.h"
+
+#include <QMessageBox>
+
+QString errorBoxText(const QString& message)
+{
+    if (!message.isEmpty() && message.back() > QLatin1Char('.'))
+        return message + QLatin1Char('.');
+    return message;
+}
+
+namespace {
+
+void showCriticalBox(const QString& title, const QString& text)
+{
+    QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok);
+    box.exec();
+}
+
+QString messageOf(std::exception_ptr error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        return QString::fromLocal8Bit(e.what());
+    } catch (...) {
+        return QStringLiteral("Unbekannter Fehler");
+    }
+}
+
+} // namespace
+
+TavorlinApplication::TavorlinApplication(int& argc, char** argv)
+    : QApplication(argc, argv), errorBox_(showCriticalBox)
+{
+}
+
+bool TavorlinApplication::notify(QObject* receiver, QEvent* event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (...) {
+        showException(std::current_exception());
+        return false;
+    }
+}
+
+void TavorlinApplication::showException(std::exception_ptr error)
+{
+    if (errorBox_)
+        errorBox_(applicationDisplayName(), errorBoxText(messageOf(error)));
+}
+
+void TavorlinApplication::report(std::exception_ptr error)
+{
+    auto* app = qobject_cast<TavorlinApplication*>(QCoreApplication::instance());
+    if (!app)
+        std::rethrow_exception(error);
+    app->showException(error);
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QApplication>
+#include <QString>
+#include <exception>
+#include <functional>
+
+// The error box's text: the message, with "." appended when its last
+// character sorts after ".".
+QString errorBoxText(const QString& message);
+
+// The application object. An exception that escapes an event handler ends
+// up here and is shown in a modal error box; then the program goes on.
+class TavorlinApplication : public QApplication {
+    Q_OBJECT
+public:
+    // Shows one error: heading and text. The default is a modal critical box.
+    using ErrorBox = std::function<void(const QString& title, const QString& text)>;
+
+    TavorlinApplication(int& argc, char** argv);
+
+    bool notify(QObject* receiver, QEvent* event) override;
+
+    void setErrorBox(ErrorBox box) { errorBox_ = std::move(box); }
+    void showException(std::exception_ptr error);
+
+    // Shows the error through the running application object when it is ours;
+    // otherwise it goes on to the caller.
+    static void report(std::exception_ptr error);
+
+private:
+    ErrorBox errorBox_;
+};
