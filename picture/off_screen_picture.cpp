@@ -4,6 +4,20 @@
 
 namespace tavorlin {
 
+namespace {
+
+// Filling rows is nearly all of a generation's time, so on x86-64 it gets an
+// AVX2 variant chosen at load time; the baseline target only has SSE2.
+#if defined(__x86_64__) && defined(__GNUC__) && defined(__ELF__) && !defined(__SANITIZE_ADDRESS__)
+__attribute__((target_clones("avx512f", "avx2", "default")))
+#endif
+void fillRow(QRgb* first, QRgb* last, QRgb value)
+{
+    std::fill(first, last, value);
+}
+
+} // namespace
+
 bool OffScreenPicture::resize(int width, int height, bool keepContent)
 {
     if (image_.width() == width && image_.height() == height && !image_.isNull())
@@ -45,10 +59,10 @@ void OffScreenPicture::drawRectangle(std::int32_t left, std::int32_t top, std::i
     for (std::int32_t y = y0; y < y1; ++y) {
         auto* row = reinterpret_cast<QRgb*>(bits + static_cast<std::size_t>(y) * stride);
         if (y == top || y == bottom - 1) {
-            std::fill(row + x0, row + x1, ink);
+            fillRow(row + x0, row + x1, ink);
             continue;
         }
-        std::fill(row + x0, row + x1, fill);
+        fillRow(row + x0, row + x1, fill);
         if (leftEdge)
             row[left] = ink;
         if (rightEdge)
