@@ -14,6 +14,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -130,6 +131,15 @@ TForm1::TForm1(QWidget* parent)
     setTabOrder(Spin2, Spin3);
     setTabOrder(Spin3, Spin4);
     Radiogroup1->item(0)->setFocus();
+
+    const std::pair<QWidget*, const char*> names[] = {
+        {Panel2, "Panel2"}, {Panel1, "Panel1"}, {tavorlin, "tavorlin"}, {Paintbox1, "Paintbox1"},
+        {Panel3, "Panel3"}, {Label4, "Label4"}, {Label5, "Label5"}, {Button1, "Button1"},
+        {Label6, "Label6"}, {Label2, "Label2"}, {Radiogroup1, "Radiogroup1"}, {Label1, "Label1"},
+        {Label3, "Label3"}, {Spin1, "Spin1"}, {Spin2, "Spin2"}, {Spin3, "Spin3"}, {Spin4, "Spin4"}};
+    for (const auto& [widget, name] : names)
+        widget->setObjectName(QLatin1String(name));
+    setObjectName(QStringLiteral("Form1"));
 
     arrange();
     move(firstShowPosition(QGuiApplication::primaryScreen()->geometry()));

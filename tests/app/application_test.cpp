@@ -1,0 +1,146 @@
+#include "display_check.h"
+#include "tavorlin_application.h"
+
+#include <QEvent>
+#include <QImage>
+#include <QTest>
+#include <stdexcept>
+
+namespace {
+
+// Throws from its event handler while armed, the way a failing handler does.
+class Thrower : public QObject {
+public:
+    bool armed = true;
+    int handled = 0;
+    bool event(QEvent* event) override
+    {
+        if (event->type() != QEvent::User)
+            return QObject::event(event);
+        if (armed)
+            throw std::runtime_error("Zugriffsverletzung");
+        ++handled;
+        return true;
+    }
+};
+
+struct Shown {
+    QString title;
+    QString text;
+};
+
+} // namespace
+
+class ApplicationTest : public QObject {
+    Q_OBJECT
+private slots:
+    void errorText_data();
+    void errorText();
+    void escapingExceptionIsShownAndProgramGoesOn();
+    void unknownExceptionStillShown();
+    void missingDisplay_data();
+    void missingDisplay();
+    void icon();
+};
+
+void ApplicationTest::errorText_data()
+{
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("letter") << "Ungültige Zahl" << "Ungültige Zahl.";
+    QTest::newRow("digit") << "Fehler 42" << "Fehler 42.";
+    QTest::newRow("slash sorts after the dot") << "a/" << "a/.";
+    QTest::newRow("already a dot") << "Fertig." << "Fertig.";
+    QTest::newRow("exclamation sorts before") << "Halt!" << "Halt!";
+    QTest::newRow("comma sorts before") << "a," << "a,";
+    QTest::newRow("closing bracket sorts before") << "(x)" << "(x)";
+    QTest::newRow("space sorts before") << "x " << "x ";
+    QTest::newRow("umlaut sorts after") << "Größ" << "Größ.";
+    QTest::newRow("empty") << "" << "";
+}
+
+void ApplicationTest::errorText()
+{
+    QFETCH(QString, message);
+    QFETCH(QString, text);
+    QCOMPARE(errorBoxText(message), text);
+}
+
+void ApplicationTest::escapingExceptionIsShownAndProgramGoesOn()
+{
+    auto* app = qobject_cast<TavorlinApplication*>(QCoreApplication::instance());
+    QVERIFY(app);
+    QList<Shown> shown;
+    app->setErrorBox([&shown](const QString& title, const QString& text) { shown.append({title, text}); });
+
+    Thrower thrower;
+    QEvent first(QEvent::User);
+    QCOMPARE(QCoreApplication::sendEvent(&thrower, &first), false);
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown.at(0).title, QStringLiteral("Tavorlin-Bilder"));
+    QCOMPARE(shown.at(0).text, QStringLiteral("Zugriffsverletzung."));
+
+    // The same object and the event loop go on working.
+    thrower.armed = false;
+    QCoreApplication::postEvent(&thrower, new QEvent(QEvent::User));
+    QCoreApplication::sendPostedEvents(&thrower, QEvent::User);
+    QCOMPARE(thrower.handled, 1);
+    QCOMPARE(shown.size(), 1);
+}
+
+void ApplicationTest::unknownExceptionStillShown()
+{
+    auto* app = qobject_cast<TavorlinApplication*>(QCoreApplication::instance());
+    QVERIFY(app);
+    QStringList texts;
+    app->setErrorBox([&texts](const QString&, const QString& text) { texts.append(text); });
+    TavorlinApplication::report(std::make_exception_ptr(42));
+    QCOMPARE(texts.size(), 1);
+    QVERIFY(!texts.at(0).isEmpty());
+}
+
+void ApplicationTest::missingDisplay_data()
+{
+    QTest::addColumn<QString>("display");
+    QTest::addColumn<QString>("wayland");
+    QTest::addColumn<QString>("platform");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("nothing") << "" << "" << "" << true;
+    QTest::newRow("X display") << ":0" << "" << "" << false;
+    QTest::newRow("Wayland") << "" << "wayland-0" << "" << false;
+    QTest::newRow("chosen platform") << "" << "" << "offscreen" << false;
+}
+
+void ApplicationTest::missingDisplay()
+{
+    QFETCH(QString, display);
+    QFETCH(QString, wayland);
+    QFETCH(QString, platform);
+    QFETCH(bool, refused);
+    const QString message = missingDisplayMessage(display, wayland, platform);
+    QCOMPARE(!message.isEmpty(), refused);
+    if (refused)
+        QVERIFY(message.contains(QStringLiteral("xvfb-run")));
+}
+
+void ApplicationTest::icon()
+{
+    const QImage icon(QStringLiteral(":/icon/tavorlin.png"));
+    QCOMPARE(icon.size(), QSize(64, 64));
+    QCOMPARE(icon.format(), QImage::Format_Indexed8);
+    QVERIFY(icon.colorCount() <= 256);
+    // Our own drawing: black outlines around coloured fields.
+    QCOMPARE(icon.pixel(0, 0), qRgb(0, 0, 0));
+    QVERIFY(icon.pixel(10, 10) != qRgb(0, 0, 0));
+    QVERIFY(icon.pixel(10, 10) != qRgb(255, 255, 255));
+}
+
+int main(int argc, char** argv)
+{
+    TavorlinApplication app(argc, argv);
+    app.setApplicationDisplayName(QStringLiteral("Tavorlin-Bilder"));
+    ApplicationTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "application_test.moc"

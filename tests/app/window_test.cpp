@@ -1,0 +1,573 @@
+#include "paint_box.h"
+#include "presentation.h"
+#include "radio_group.h"
+#include "random_source.h"
+#include "spin_edit.h"
+#include "tavorlin_application.h"
+#include "utavorlin.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTest>
+#include <algorithm>
+#include <memory>
+#include <stdexcept>
+
+namespace {
+
+// A window whose picture logic fails while `failing` is set.
+class FailingForm : public TForm1 {
+public:
+    bool failing = false;
+
+protected:
+    void generate(const tavorlin::PictureParameters& params) override
+    {
+        if (failing)
+            throw std::runtime_error("Nicht genügend Speicher");
+        TForm1::generate(params);
+    }
+};
+
+// What the screen shows of the paint box; read from the window system so
+// that reading starts no paint request of its own.
+QImage onScreen(const TForm1& form)
+{
+    const QRect box = form.Paintbox1->geometry();
+    return form.screen()
+        ->grabWindow(form.winId(), box.x(), box.y(), box.width(), box.height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+QImage expectedPresentation(const TForm1& form)
+{
+    QImage expected;
+    tavorlin::composePresentation(form.picture().offScreen().image(), form.Paintbox1->size(), expected);
+    return expected;
+}
+
+QWidget* focusOwner()
+{
+    QWidget* focus = QApplication::focusWidget();
+    // A spin edit's inner line may hold the focus for it.
+    if (focus && qobject_cast<SpinEdit*>(focus->parentWidget()))
+        return focus->parentWidget();
+    return focus;
+}
+
+} // namespace
+
+class WindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void controls_data();
+    void controls();
+    void windowAndPanels();
+    void firstShowPosition_data();
+    void firstShowPosition();
+
+    void creationDrawsHiddenThenFirstPaintDraws();
+    void readings_data();
+    void readings();
+    void countTypedAndRepaintedWhileFocused();
+
+    void tabOrder_data();
+    void tabOrder();
+    void arrowsInRadioGroup_data();
+    void arrowsInRadioGroup();
+    void keys_data();
+    void keys();
+
+    void eachEventMakesOneGeneration_data();
+    void eachEventMakesOneGeneration();
+    void reclickingSelectedSchemeDrawsNothing();
+    void partialRepaintShowsNewPictureOnlyInClip();
+    void resizeCentresNewPicture();
+
+    void handlerFailureIsShownAndProgramGoesOn();
+    void paintFailureIsShownOnce();
+
+private:
+    void showForm();
+    void settle();
+
+    std::unique_ptr<FailingForm> form_;
+    QStringList errors_;
+};
+
+void WindowTest::init()
+{
+    errors_.clear();
+    auto* app = qobject_cast<TavorlinApplication*>(QCoreApplication::instance());
+    QVERIFY(app);
+    app->setErrorBox([this](const QString& title, const QString& text) {
+        QCOMPARE(title, QStringLiteral("Tavorlin-Bilder"));
+        errors_.append(text);
+    });
+    form_ = std::make_unique<FailingForm>();
+    // The pictures of a test are the same on every run.
+    tavorlin::processRandom().seed(20240611);
+}
+
+void WindowTest::cleanup()
+{
+    form_.reset();
+}
+
+void WindowTest::showForm()
+{
+    form_->show();
+    form_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    QTRY_VERIFY(form_->generationCount() >= 2);
+    settle();
+}
+
+void WindowTest::settle()
+{
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+}
+
+void WindowTest::controls_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("parent");
+    QTest::addColumn<QRect>("place"); // an empty size: the label sizes itself
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("minimum");
+    QTest::addColumn<int>("maximum");
+
+    QTest::newRow("Label6") << "Label6" << "Panel3" << QRect(16, 16, 0, 0) << "Parameter" << 0 << 0;
+    QTest::newRow("Label4") << "Label4" << "Panel3" << QRect(16, 48, 0, 0) << "Anzahl" << 0 << 0;
+    QTest::newRow("Spin1") << "Spin1" << "Panel3" << QRect(80, 44, 57, 26) << "40" << 5 << 100;
+    QTest::newRow("Label5") << "Label5" << "Panel3" << QRect(19, 80, 0, 0) << "x-Größe" << 0 << 0;
+    QTest::newRow("Spin2") << "Spin2" << "Panel3" << QRect(80, 76, 57, 26) << "750" << 100 << 1000;
+    QTest::newRow("Label2") << "Label2" << "Panel3" << QRect(19, 112, 0, 0) << "y-Größe" << 0 << 0;
+    QTest::newRow("Spin3") << "Spin3" << "Panel3" << QRect(80, 108, 57, 26) << "600" << 100 << 1000;
+    QTest::newRow("Label3") << "Label3" << "Panel3" << QRect(16, 144, 0, 0) << "Weiß-%" << 0 << 0;
+    QTest::newRow("Spin4") << "Spin4" << "Panel3" << QRect(80, 140, 57, 26) << "0" << 0 << 100;
+    QTest::newRow("Button1") << "Button1" << "Panel3" << QRect(16, 176, 124, 25) << "Zeichnen" << 0 << 0;
+    QTest::newRow("Radiogroup1") << "Radiogroup1" << "Panel3" << QRect(16, 216, 121, 81) << "Farbmuster" << 0
+                                 << 0;
+    QTest::newRow("Label1") << "Label1" << "Panel3" << QRect(16, 312, 115, 42)
+                            << "Konstruktion von \nBildern im Stil von \nQuimo Tavorlin" << 0 << 0;
+    QTest::newRow("Panel3") << "Panel3" << "tavorlin" << QRect(0, 0, 161, 665) << "" << 0 << 0;
+    QTest::newRow("Paintbox1") << "Paintbox1" << "tavorlin" << QRect(161, 0, 810, 665) << "" << 0 << 0;
+    QTest::newRow("tavorlin") << "tavorlin" << "Panel1" << QRect(0, 0, 971, 665) << "" << 0 << 0;
+    QTest::newRow("Panel1") << "Panel1" << "Panel2" << QRect(0, 0, 971, 665) << "" << 0 << 0;
+    QTest::newRow("Panel2") << "Panel2" << "Form1" << QRect(0, 0, 971, 665) << "" << 0 << 0;
+}
+
+void WindowTest::controls()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, parent);
+    QFETCH(QRect, place);
+    QFETCH(QString, text);
+    QFETCH(int, minimum);
+    QFETCH(int, maximum);
+
+    auto* widget = form_->findChild<QWidget*>(name);
+    QVERIFY(widget);
+    QCOMPARE(widget->parentWidget()->objectName(), parent);
+    if (place.isEmpty())
+        QCOMPARE(widget->pos(), place.topLeft());
+    else
+        QCOMPARE(widget->geometry(), place);
+
+    if (auto* label = qobject_cast<QLabel*>(widget)) {
+        QCOMPARE(label->text(), text);
+        QVERIFY(label->rect().contains(label->contentsRect()));
+    } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
+        QCOMPARE(button->text(), text);
+    } else if (auto* group = qobject_cast<RadioGroup*>(widget)) {
+        QCOMPARE(group->title(), text);
+    } else if (auto* spin = qobject_cast<SpinEdit*>(widget)) {
+        QCOMPARE(spin->text(), text);
+        QCOMPARE(spin->minimum(), minimum);
+        QCOMPARE(spin->maximum(), maximum);
+    } else {
+        QVERIFY(text.isEmpty());
+    }
+}
+
+void WindowTest::windowAndPanels()
+{
+    TForm1& form = *form_;
+    QCOMPARE(form.windowTitle(), QStringLiteral("Tavorlin-Bilder"));
+    QCOMPARE(form.size(), QSize(971, 665));
+    QVERIFY(!form.windowIcon().isNull());
+    QCOMPARE(form.font().family(), QStringLiteral("Verdana"));
+    QCOMPARE(form.font().pixelSize(), 12);
+    QCOMPARE(form.Panel3->font().pixelSize(), 13);
+    QCOMPARE(form.Label4->font().pixelSize(), 13);
+    QCOMPARE(form.Label1->font().pixelSize(), 12);
+
+    QVERIFY(form.Label6->font().bold());
+    QCOMPARE(form.Label6->palette().color(QPalette::WindowText), QColor(0, 0, 128));
+    QVERIFY(!form.Label4->font().bold());
+    QCOMPARE(form.Panel3->palette().color(QPalette::Window), QColor(240, 240, 240));
+    for (QWidget* panel : {form.Panel2, form.Panel1, form.tavorlin})
+        QCOMPARE(panel->palette().color(QPalette::Window), QColor(Qt::white));
+
+    // Items 1 to 9, three to a column, column by column; "1" selected.
+    RadioGroup& group = *form.Radiogroup1;
+    QCOMPARE(group.count(), 9);
+    QCOMPARE(group.itemIndex(), 0);
+    for (int i = 0; i < 9; ++i) {
+        const QRadioButton* item = group.item(i);
+        QCOMPARE(item->text(), QString::number(i + 1));
+        const QRect first = group.item((i / 3) * 3)->geometry();
+        const QRect top = group.item(i % 3)->geometry();
+        QCOMPARE(item->x(), first.x());
+        QCOMPARE(item->y(), top.y());
+        QVERIFY(group.rect().contains(item->geometry()));
+    }
+    QVERIFY(group.item(1)->y() > group.item(0)->y());
+    QVERIFY(group.item(3)->x() > group.item(0)->x());
+}
+
+void WindowTest::firstShowPosition_data()
+{
+    QTest::addColumn<QRect>("screen");
+    QTest::addColumn<QPoint>("position");
+    QTest::newRow("1280 x 800") << QRect(0, 0, 1280, 800) << QPoint(146, 48);
+    QTest::newRow("1920 x 1080") << QRect(0, 0, 1920, 1080) << QPoint(466, 188);
+    QTest::newRow("odd differences truncate") << QRect(0, 0, 1000, 705) << QPoint(6, 0);
+    QTest::newRow("smaller than the window") << QRect(0, 0, 800, 600) << QPoint(0, 0);
+    QTest::newRow("screen not at the origin") << QRect(100, 50, 1280, 800) << QPoint(246, 98);
+}
+
+void WindowTest::firstShowPosition()
+{
+    QFETCH(QRect, screen);
+    QFETCH(QPoint, position);
+    QCOMPARE(::firstShowPosition(screen), position);
+}
+
+void WindowTest::creationDrawsHiddenThenFirstPaintDraws()
+{
+    FailingForm form;
+    QVERIFY(!form.isVisible());
+    QCOMPARE(form.generationCount(), 1);
+    QCOMPARE(form.picture().offScreen().image().size(), QSize(750, 600));
+    QCOMPARE(form.picture().RectCount, 40);
+
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QTRY_COMPARE(form.generationCount(), 2);
+    settle();
+    QCOMPARE(form.generationCount(), 2);
+    QCOMPARE(onScreen(form), expectedPresentation(form));
+}
+
+void WindowTest::readings_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("used");
+
+    const QString texts[] = {"", "abc", "-5", "0", "500", "99999", "2147483648"};
+    const int count[] = {5, 5, 5, 5, 100, 100, 5};
+    const int size[] = {100, 100, -5, 0, 500, 1000, 100};
+    const int white[] = {0, 0, -5, 0, 500, 99999, 0};
+    for (int i = 0; i < 7; ++i) {
+        const QByteArray shown = texts[i].isEmpty() ? QByteArray("empty") : texts[i].toUtf8();
+        QTest::newRow("count " + shown) << "Spin1" << texts[i] << count[i];
+        QTest::newRow("width " + shown) << "Spin2" << texts[i] << size[i];
+        QTest::newRow("height " + shown) << "Spin3" << texts[i] << size[i];
+        QTest::newRow("white " + shown) << "Spin4" << texts[i] << white[i];
+    }
+    QTest::newRow("count in range") << "Spin1" << "17" << 17;
+    QTest::newRow("width at the maximum") << "Spin2" << "1000" << 1000;
+    QTest::newRow("width just above the maximum") << "Spin2" << "1001" << 1000;
+}
+
+void WindowTest::readings()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    QFETCH(int, used);
+
+    auto* spin = form_->findChild<SpinEdit*>(field);
+    QVERIFY(spin);
+    spin->findChild<QLineEdit*>()->setText(text);
+    form_->Button1Click();
+
+    const tavorlin::PictureGenerator& picture = form_->picture();
+    if (field == "Spin1")
+        QCOMPARE(picture.MaxCount, used);
+    else if (field == "Spin2")
+        QCOMPARE(picture.parameters().width, used);
+    else if (field == "Spin3")
+        QCOMPARE(picture.parameters().height, used);
+    else
+        QCOMPARE(picture.parameters().whiteShare, used);
+
+    if (used < 1 && field != "Spin1" && field != "Spin4") {
+        // No picture: the hidden one from creation stays.
+        QCOMPARE(picture.offScreen().image().size(), QSize(750, 600));
+    }
+}
+
+void WindowTest::countTypedAndRepaintedWhileFocused()
+{
+    showForm();
+    form_->Spin1->setFocus();
+    QTest::keyClick(focusOwner(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("500"));
+    QCOMPARE(form_->Spin1->text(), QStringLiteral("500"));
+    form_->Paintbox1->repaint();
+    QCOMPARE(form_->picture().MaxCount, 100);
+    QVERIFY(form_->Spin1->hasFocus() || form_->Spin1->isAncestorOf(QApplication::focusWidget()));
+    QCOMPARE(form_->Spin1->text(), QStringLiteral("500"));
+}
+
+void WindowTest::tabOrder_data()
+{
+    QTest::addColumn<int>("selected");
+    QTest::addColumn<bool>("backwards");
+    QTest::newRow("item 1 forwards") << 0 << false;
+    QTest::newRow("item 1 backwards") << 0 << true;
+    QTest::newRow("item 5 forwards") << 4 << false;
+    QTest::newRow("item 9 backwards") << 8 << true;
+}
+
+void WindowTest::tabOrder()
+{
+    QFETCH(int, selected);
+    QFETCH(bool, backwards);
+    showForm();
+    // The selected item holds the focus when the window first becomes active.
+    QCOMPARE(focusOwner(), form_->Radiogroup1->item(0));
+    form_->Radiogroup1->setItemIndex(selected);
+    form_->Radiogroup1->item(selected)->setFocus();
+
+    QList<QWidget*> chain = {form_->Button1, form_->Spin1, form_->Spin2,
+                             form_->Spin3,   form_->Spin4, form_->Radiogroup1->item(selected)};
+    if (backwards) {
+        std::reverse(chain.begin(), chain.end());
+        chain.removeFirst();
+        chain.append(form_->Radiogroup1->item(selected));
+    }
+    for (QWidget* expected : chain) {
+        QTest::keyClick(QApplication::focusWidget(), backwards ? Qt::Key_Backtab : Qt::Key_Tab,
+                        backwards ? Qt::ShiftModifier : Qt::NoModifier);
+        QCOMPARE(focusOwner(), expected);
+    }
+}
+
+void WindowTest::arrowsInRadioGroup_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("to");
+    QTest::newRow("right") << 0 << int(Qt::Key_Right) << 1;
+    QTest::newRow("down crosses columns in item order") << 2 << int(Qt::Key_Down) << 3;
+    QTest::newRow("up") << 4 << int(Qt::Key_Up) << 3;
+    QTest::newRow("right wraps") << 8 << int(Qt::Key_Right) << 0;
+    QTest::newRow("down wraps") << 8 << int(Qt::Key_Down) << 0;
+    QTest::newRow("left wraps") << 0 << int(Qt::Key_Left) << 8;
+    QTest::newRow("up wraps") << 0 << int(Qt::Key_Up) << 8;
+}
+
+void WindowTest::arrowsInRadioGroup()
+{
+    QFETCH(int, from);
+    QFETCH(int, key);
+    QFETCH(int, to);
+    showForm();
+    form_->Radiogroup1->setItemIndex(from);
+    form_->Radiogroup1->item(from)->setFocus();
+    settle();
+    const int before = form_->generationCount();
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+    QCOMPARE(form_->Radiogroup1->itemIndex(), to);
+    QCOMPARE(focusOwner(), form_->Radiogroup1->item(to));
+    QCOMPARE(form_->generationCount(), before + 1);
+    QCOMPARE(form_->picture().parameters().scheme, to);
+}
+
+void WindowTest::keys_data()
+{
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("generations");
+    QTest::newRow("Enter on the button") << "Button1" << int(Qt::Key_Return) << 1;
+    QTest::newRow("keypad Enter on the button") << "Button1" << int(Qt::Key_Enter) << 1;
+    QTest::newRow("Enter on the radio group") << "Radiogroup1" << int(Qt::Key_Return) << 1;
+    QTest::newRow("Enter in a spin edit") << "Spin1" << int(Qt::Key_Return) << 0;
+    QTest::newRow("keypad Enter in a spin edit") << "Spin3" << int(Qt::Key_Enter) << 0;
+    QTest::newRow("Escape on the button") << "Button1" << int(Qt::Key_Escape) << 0;
+    QTest::newRow("Escape on the radio group") << "Radiogroup1" << int(Qt::Key_Escape) << 0;
+    QTest::newRow("Escape in a spin edit") << "Spin2" << int(Qt::Key_Escape) << 0;
+}
+
+void WindowTest::keys()
+{
+    QFETCH(QString, focus);
+    QFETCH(int, key);
+    QFETCH(int, generations);
+    showForm();
+    QWidget* target = focus == "Radiogroup1" ? form_->Radiogroup1->item(0)
+                                             : form_->findChild<QWidget*>(focus);
+    target->setFocus();
+    settle();
+    const int before = form_->generationCount();
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+    QCOMPARE(form_->generationCount(), before + generations);
+    settle();
+    QCOMPARE(form_->generationCount(), before + generations);
+    QCOMPARE(focusOwner(), target);
+    QVERIFY(form_->isVisible());
+    QCOMPARE(form_->Radiogroup1->itemIndex(), 0);
+}
+
+void WindowTest::eachEventMakesOneGeneration_data()
+{
+    QTest::addColumn<QString>("event");
+    QTest::newRow("button click") << "button";
+    QTest::newRow("scheme chosen by mouse") << "scheme";
+    QTest::newRow("paint request") << "paint";
+}
+
+void WindowTest::eachEventMakesOneGeneration()
+{
+    QFETCH(QString, event);
+    showForm();
+    const int before = form_->generationCount();
+    const QImage old = onScreen(*form_);
+
+    if (event == "button")
+        QTest::mouseClick(form_->Button1, Qt::LeftButton);
+    else if (event == "scheme")
+        QTest::mouseClick(form_->Radiogroup1->item(5), Qt::LeftButton);
+    else
+        form_->Paintbox1->repaint();
+
+    // On screen at once, and without a second generation.
+    QCOMPARE(form_->generationCount(), before + 1);
+    const QImage now = onScreen(*form_);
+    QCOMPARE(now, expectedPresentation(*form_));
+    QVERIFY(now != old);
+    settle();
+    QCOMPARE(form_->generationCount(), before + 1);
+    if (event == "scheme")
+        QCOMPARE(form_->picture().parameters().scheme, 5);
+}
+
+void WindowTest::reclickingSelectedSchemeDrawsNothing()
+{
+    showForm();
+    QTest::mouseClick(form_->Radiogroup1->item(2), Qt::LeftButton);
+    settle();
+    const int before = form_->generationCount();
+    QTest::mouseClick(form_->Radiogroup1->item(2), Qt::LeftButton);
+    settle();
+    QCOMPARE(form_->generationCount(), before);
+    QCOMPARE(form_->Radiogroup1->itemIndex(), 2);
+}
+
+void WindowTest::partialRepaintShowsNewPictureOnlyInClip()
+{
+    showForm();
+    const QImage old = onScreen(*form_);
+    const QRect clip(250, 150, 200, 120);
+    const int before = form_->generationCount();
+
+    form_->Paintbox1->repaint(clip);
+    QCOMPARE(form_->generationCount(), before + 1);
+
+    const QImage now = onScreen(*form_);
+    const QImage fresh = expectedPresentation(*form_);
+    QCOMPARE(now.copy(clip), fresh.copy(clip));
+    QVERIFY(old.copy(clip) != fresh.copy(clip));
+    // Everything but the clip still shows the old picture.
+    QImage masked = now;
+    QImage oldMasked = old;
+    for (int y = clip.top(); y <= clip.bottom(); ++y)
+        for (int x = clip.left(); x <= clip.right(); ++x) {
+            masked.setPixel(x, y, 0xff000000u);
+            oldMasked.setPixel(x, y, 0xff000000u);
+        }
+    QCOMPARE(masked, oldMasked);
+    QCOMPARE(form_->Paintbox1->image(), now);
+}
+
+void WindowTest::resizeCentresNewPicture()
+{
+    showForm();
+    const int before = form_->generationCount();
+    form_->resize(1100, 750);
+    QTRY_VERIFY(form_->generationCount() > before);
+    settle();
+
+    const QSize box = form_->Paintbox1->size();
+    QCOMPARE(box, QSize(1100 - 161, 750));
+    const QImage now = onScreen(*form_);
+    QCOMPARE(now, expectedPresentation(*form_));
+    const int dx = (box.width() - 750) / 2;
+    const int dy = (box.height() - 600) / 2;
+    QCOMPARE(now.pixel(dx, dy), qRgb(0, 0, 0));
+    QCOMPARE(now.pixel(dx + 749, dy + 599), qRgb(0, 0, 0));
+    QCOMPARE(now.pixel(dx - 1, dy), qRgb(255, 255, 255));
+    QCOMPARE(now.pixel(dx, dy - 1), qRgb(255, 255, 255));
+    QCOMPARE(now.pixel(dx + 750, dy + 599), qRgb(255, 255, 255));
+    QCOMPARE(now.pixel(dx + 749, dy + 600), qRgb(255, 255, 255));
+}
+
+void WindowTest::handlerFailureIsShownAndProgramGoesOn()
+{
+    showForm();
+    form_->failing = true;
+    QTest::mouseClick(form_->Button1, Qt::LeftButton);
+    settle();
+    QCOMPARE(errors_, QStringList{QStringLiteral("Nicht genügend Speicher.")});
+
+    form_->failing = false;
+    const int before = form_->generationCount();
+    QTest::mouseClick(form_->Button1, Qt::LeftButton);
+    QCOMPARE(form_->generationCount(), before + 1);
+    QCOMPARE(onScreen(*form_), expectedPresentation(*form_));
+    QCOMPARE(errors_.size(), 1);
+}
+
+void WindowTest::paintFailureIsShownOnce()
+{
+    showForm();
+    form_->failing = true;
+    for (int i = 0; i < 3; ++i) {
+        form_->Paintbox1->repaint();
+        settle();
+    }
+    QCOMPARE(errors_, QStringList{QStringLiteral("Nicht genügend Speicher.")});
+
+    // A successful generation opens the way for the next box.
+    form_->failing = false;
+    QTest::mouseClick(form_->Button1, Qt::LeftButton);
+    form_->failing = true;
+    form_->Paintbox1->repaint();
+    settle();
+    QCOMPARE(errors_.size(), 2);
+    QVERIFY(form_->isVisible());
+}
+
+int main(int argc, char** argv)
+{
+    TavorlinApplication app(argc, argv);
+    app.setApplicationDisplayName(QStringLiteral("Tavorlin-Bilder"));
+    WindowTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "window_test.moc"
