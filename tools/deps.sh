@@ -14,3 +14,5 @@ install_missing() {
 }
 
 BUILD_PACKAGES=(cmake make g++ pkg-config qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev)
+# To run the program: a font for its texts, and a virtual display for machines without one.
+RUN_PACKAGES=(fonts-dejavu-core xvfb xauth)

@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the program and starts it.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+. tools/deps.sh
+
+install_missing "${BUILD_PACKAGES[@]}" "${RUN_PACKAGES[@]}"
+
+cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release
+cmake --build build/release -j"$(nproc)" --target tavorlin-bilder
+
+program=build/release/app/tavorlin-bilder
+if [ "$(uname -s)" = Linux ] && [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] \
+    && [ -z "${QT_QPA_PLATFORM:-}" ]; then
+    echo "Built $program, but there is no display here to show its window on."
+    echo "Run it from a desktop session, or on a virtual display:"
+    echo "    xvfb-run -s \"-screen 0 1280x800x24\" $program"
+    exit 1
+fi
+exec "$program"
