@@ -15,8 +15,9 @@ class RandomSource;
 
 constexpr int MinCount = 5;
 constexpr int MaxCountLimit = 100;
-// 2 * area must stay a 32-bit integer.
-constexpr std::int64_t MaxPictureArea = INT32_MAX / 2;
+// Far beyond what the controls allow (1000 x 1000), yet it bounds the bitmap
+// at 64 MiB and keeps 2 * area a 32-bit integer.
+constexpr std::int64_t MaxPictureArea = std::int64_t{4096} * 4096;
 
 // The picture logic of the main window: the rectangle list, the partition by
 // random cuts, the colours and the off-screen picture with its presentation.
