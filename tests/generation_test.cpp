@@ -291,7 +291,7 @@ TEST_P(BadSizeTest, MakesNoPictureAndDrawsNothing)
 
 INSTANTIATE_TEST_SUITE_P(Sizes, BadSizeTest,
                          ::testing::Values(BadSize{0, 600}, BadSize{750, 0}, BadSize{-5, 600}, BadSize{750, INT_MIN},
-                                           BadSize{50000, 50000}, BadSize{INT_MAX, 2}, BadSize{INT_MAX, INT_MAX}));
+                                           BadSize{4097, 4096}, BadSize{50000, 50000}, BadSize{INT_MAX, 2}, BadSize{INT_MAX, INT_MAX}));
 
 } // namespace
 } // namespace tavorlin

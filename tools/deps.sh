@@ -14,5 +14,7 @@ install_missing() {
 }
 
 BUILD_PACKAGES=(cmake make g++ pkg-config qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev)
+# For the tests: fonts for the window's texts, clang with its fuzzing runtime.
+TEST_PACKAGES=(fonts-dejavu-core clang libclang-rt-dev)
 # To run the program: a font for its texts, and a virtual display for machines without one.
 RUN_PACKAGES=(fonts-dejavu-core xvfb xauth)
