@@ -14,7 +14,14 @@ install_missing() {
 }
 
 BUILD_PACKAGES=(cmake make g++ pkg-config qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev)
-# For the tests: fonts for the window's texts, clang with its fuzzing runtime.
-TEST_PACKAGES=(fonts-dejavu-core clang libclang-rt-dev)
-# To run the program: a font for its texts, and a virtual display for machines without one.
-RUN_PACKAGES=(fonts-dejavu-core xvfb xauth)
+# For the tests: fonts for the window's texts, the toolkit's German texts, clang with its
+# fuzzing runtime.
+TEST_PACKAGES=(fonts-dejavu-core qt6-translations-l10n clang libclang-rt-dev)
+# To run the program: a font for its texts, the toolkit's German texts, and a virtual
+# display for machines without one.
+RUN_PACKAGES=(fonts-dejavu-core qt6-translations-l10n xvfb xauth)
+# For the install, package and house-keeping tests: desktop entry and AppStream validators,
+# the Windows resource compiler (its preprocessor is the host's cpp), clang-format, and
+# dpkg-shlibdeps for the Debian package's dependencies.
+PACKAGING_TEST_PACKAGES=(desktop-file-utils appstream binutils-mingw-w64-x86-64 cpp clang-format dpkg-dev
+                         file python3)
