@@ -6,6 +6,8 @@
 #include "spin_edit.h"
 #include "tavorlin_application.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QKeyEvent>
@@ -52,6 +54,15 @@ SpinEdit* spin(QWidget* parent, int minimum, int maximum, int value, int top)
     auto* widget = new SpinEdit(minimum, maximum, value, parent);
     widget->setGeometry(80, top, 57, 26);
     return widget;
+}
+
+// Screen readers should announce the paint box as a picture, not as a plain
+// area of the window.
+QAccessibleInterface* paintBoxAccessible(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("PaintBox") && object && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
+    return nullptr;
 }
 
 // Runs an event handler; what escapes it goes to the application's error box.
@@ -131,6 +142,19 @@ TForm1::TForm1(QWidget* parent)
     setTabOrder(Spin2, Spin3);
     setTabOrder(Spin3, Spin4);
     Radiogroup1->item(0)->setFocus();
+
+    // Assistive tools name each field by the label beside it; without a '&'
+    // in the captions the buddies add no shortcut and change nothing visible.
+    Label4->setBuddy(Spin1);
+    Label5->setBuddy(Spin2);
+    Label2->setBuddy(Spin3);
+    Label3->setBuddy(Spin4);
+    for (int i = 0; i < Radiogroup1->count(); ++i)
+        Radiogroup1->item(i)->setAccessibleDescription(QStringLiteral("Farbmuster %1").arg(i + 1));
+    QAccessible::installFactory(paintBoxAccessible);
+    Paintbox1->setAccessibleName(QStringLiteral("Bild"));
+    Paintbox1->setAccessibleDescription(
+        QStringLiteral("Zeigt das zuletzt konstruierte Bild aus Rechtecken, mittig dargestellt"));
 
     const std::pair<QWidget*, const char*> names[] = {
         {Panel2, "Panel2"}, {Panel1, "Panel1"}, {tavorlin, "tavorlin"}, {Paintbox1, "Paintbox1"},
