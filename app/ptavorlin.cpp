@@ -1,4 +1,5 @@
 #include "display_check.h"
+#include "german_texts.h"
 #include "tavorlin_application.h"
 #include "utavorlin.h"
 
@@ -19,6 +20,8 @@ int main(int argc, char* argv[])
 #endif
 
     TavorlinApplication app(argc, argv);
+    // Without the catalogue the toolkit's few texts stay English; no reason to stop.
+    installGermanToolkitTexts();
     app.setApplicationName(QStringLiteral("Tavorlin-Bilder"));
     app.setApplicationDisplayName(QStringLiteral("Tavorlin-Bilder"));
     app.setWindowIcon(QIcon(QStringLiteral(":/icon/tavorlin.png")));

@@ -1,0 +1,20 @@
+#include "german_texts.h"
+
+#include <QCoreApplication>
+#include <QTranslator>
+
+QTranslator* installGermanToolkitTexts(const QString& folder)
+{
+    auto* app = QCoreApplication::instance();
+    if (!app)
+        return nullptr;
+    // qtbase alone covers the widgets; the qt_de meta catalogue would also
+    // demand modules the program never loads.
+    auto* translator = new QTranslator(app);
+    if (!translator->load(QStringLiteral("qtbase_de"), folder) ||
+        !QCoreApplication::installTranslator(translator)) {
+        delete translator;
+        return nullptr;
+    }
+    return translator;
+}

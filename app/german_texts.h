@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QLibraryInfo>
+#include <QString>
+
+class QTranslator;
+
+// Loads the toolkit's own German texts (context menus, dialog buttons) from
+// `folder` into the running application, whatever the user's locale, since
+// everything else the program says is German. Returns the installed
+// translator, owned by the application, or nullptr when the folder holds no
+// German catalogue; then the toolkit keeps its English texts.
+QTranslator* installGermanToolkitTexts(
+    const QString& folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath));
