@@ -19,6 +19,7 @@ public:
     void setPaintHandler(std::function<void()> handler) { paintHandler_ = std::move(handler); }
 
     QSize surfaceSize() const override { return size(); }
+    QImage* presentationTarget() override;
     void drawBitmap(const QImage& bitmap) override;
 
     // What the paint box shows, pixel for pixel at a scale of 100 %.
@@ -29,6 +30,10 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // Brings the image to `size`; what still fits stays at the top-left and
+    // the rest is white.
+    void fitImage(QSize size);
+
     QImage image_;
     std::function<void()> paintHandler_;
     const QRegion* paintClip_ = nullptr;

@@ -25,10 +25,7 @@ const QSize FullHd(1920, 1080);
 
 TForm1* form = nullptr;
 
-void typeInto(SpinEdit* spin, int value)
-{
-    spin->findChild<QLineEdit*>()->setText(QString::number(value));
-}
+void typeInto(SpinEdit* spin, int value) { spin->findChild<QLineEdit*>()->setText(QString::number(value)); }
 
 // Resizes the window so the paint box gets `box`, and waits for the paint
 // request that follows, which is when the new picture is on screen.

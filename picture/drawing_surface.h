@@ -13,6 +13,10 @@ public:
     virtual ~DrawingSurface() = default;
     virtual QSize surfaceSize() const = 0;
     virtual void drawBitmap(const QImage& bitmap) = 0;
+    // A bitmap of the surface's own that the presentation may be composed
+    // into, which is then handed to drawBitmap; nullptr to be handed one of
+    // the generator's. Saves a full copy where all of it is shown anyway.
+    virtual QImage* presentationTarget() { return nullptr; }
 };
 
 } // namespace tavorlin

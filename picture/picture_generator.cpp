@@ -169,8 +169,10 @@ void PictureGenerator::present()
 {
     if (!surface_)
         return;
-    composePresentation(picture_.image(), surface_->surfaceSize(), presentation_);
-    surface_->drawBitmap(presentation_);
+    QImage* own = surface_->presentationTarget();
+    QImage& bitmap = own ? *own : presentation_;
+    composePresentation(picture_.image(), surface_->surfaceSize(), bitmap);
+    surface_->drawBitmap(bitmap);
 }
 
 } // namespace tavorlin
