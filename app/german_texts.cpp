@@ -1,6 +1,7 @@
 #include "german_texts.h"
 
 #include <QCoreApplication>
+#include <QLibraryInfo>
 #include <QTranslator>
 
 QTranslator* installGermanToolkitTexts(const QString& folder)
@@ -17,4 +18,9 @@ QTranslator* installGermanToolkitTexts(const QString& folder)
         return nullptr;
     }
     return translator;
+}
+
+QTranslator* installGermanToolkitTexts()
+{
+    return installGermanToolkitTexts(QLibraryInfo::path(QLibraryInfo::TranslationsPath));
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QLibraryInfo>
 #include <QString>
 
 class QTranslator;
@@ -10,5 +9,6 @@ class QTranslator;
 // everything else the program says is German. Returns the installed
 // translator, owned by the application, or nullptr when the folder holds no
 // German catalogue; then the toolkit keeps its English texts.
-QTranslator* installGermanToolkitTexts(
-    const QString& folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+QTranslator* installGermanToolkitTexts(const QString& folder);
+// The same from the system's translation folder.
+QTranslator* installGermanToolkitTexts();
