@@ -12,4 +12,4 @@ convert -size 64x64 xc:white +antialias -stroke black -strokewidth 1 \
     -fill '#2f8f3f' -draw 'rectangle 0,38 19,63' \
     -fill '#e07018' -draw 'rectangle 20,38 63,63' \
     -colors 256 -type Palette PNG8:tavorlin.png
-convert tavorlin.png -colors 256 tavorlin.ico
+python3 png_to_ico.py tavorlin.png tavorlin.ico
