@@ -1,0 +1,208 @@
+// Whatever ends up in a spin edit, typed or pasted, reads as a defined
+// number, leaving the field brings it into range, and a repaint in between
+// draws the picture those readings define, or none, never an error box.
+
+#include "paint_box.h"
+#include "presentation.h"
+#include "random_source.h"
+#include "spin_edit.h"
+#include "tavorlin_application.h"
+#include "utavorlin.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <algorithm>
+#include <memory>
+#include <optional>
+
+namespace {
+
+// One entry and the integer it reads as; none: no integer, so the field's minimum.
+struct Entry {
+    const char* name;
+    QString text;
+    bool pasted;    // typed key by key otherwise
+    QString stands; // what the field then holds: a paste turns line breaks into blanks
+    std::optional<int> integer;
+};
+
+const Entry Entries[] = {
+    {"empty", QString(), false, QString(), std::nullopt},
+    {"minus alone", QStringLiteral("-"), false, QStringLiteral("-"), std::nullopt},
+    {"plus alone", QStringLiteral("+"), false, QStringLiteral("+"), std::nullopt},
+    {"letters", QStringLiteral("abc"), false, QStringLiteral("abc"), std::nullopt},
+    // Blanks around a number do not hide it.
+    {"leading blank", QStringLiteral(" 12"), false, QStringLiteral(" 12"), 12},
+    {"trailing blank", QStringLiteral("12 "), false, QStringLiteral("12 "), 12},
+    {"blank inside", QStringLiteral("1 2"), false, QStringLiteral("1 2"), std::nullopt},
+    // Only ASCII digits make a number here; an input method's wide digits do not.
+    {"full-width digits", QStringLiteral("\uFF11\uFF12"), true, QStringLiteral("\uFF11\uFF12"), std::nullopt},
+    {"hexadecimal", QStringLiteral("0x10"), false, QStringLiteral("0x10"), std::nullopt},
+    {"exponent", QStringLiteral("1e3"), false, QStringLiteral("1e3"), std::nullopt},
+    {"largest 32-bit", QStringLiteral("2147483647"), false, QStringLiteral("2147483647"), 2147483647},
+    {"one above 32 bits", QStringLiteral("2147483648"), false, QStringLiteral("2147483648"), std::nullopt},
+    {"one below 32 bits", QStringLiteral("-2147483649"), false, QStringLiteral("-2147483649"), std::nullopt},
+    {"zero", QStringLiteral("0"), false, QStringLiteral("0"), 0},
+    {"negative", QStringLiteral("-5"), false, QStringLiteral("-5"), -5},
+    {"five digits", QStringLiteral("99999"), false, QStringLiteral("99999"), 99999},
+    // Pasted line breaks become blanks.
+    {"pasted with a line break inside", QStringLiteral("12\n34"), true, QStringLiteral("12 34"),
+     std::nullopt},
+    {"pasted with line breaks around", QStringLiteral("\n12\r\n"), true, QStringLiteral(" 12  "), 12},
+};
+
+const char* const Fields[] = {"Spin1", "Spin2", "Spin3", "Spin4"};
+
+} // namespace
+
+class BadInputTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanupTestCase();
+
+    void entry_data();
+    void entry();
+
+private:
+    std::unique_ptr<TForm1> form_;
+    QStringList errors_;
+};
+
+void BadInputTest::initTestCase()
+{
+    auto* app = qobject_cast<TavorlinApplication*>(QCoreApplication::instance());
+    QVERIFY(app);
+    app->setErrorBox([this](const QString&, const QString& text) { errors_.append(text); });
+    form_ = std::make_unique<TForm1>();
+    form_->show();
+    form_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    tavorlin::processRandom().seed(20240611);
+}
+
+void BadInputTest::init()
+{
+    errors_.clear();
+    form_->Button1->setFocus();
+    const int defaults[] = {40, 750, 600, 0};
+    for (int i = 0; i < 4; ++i)
+        form_->findChild<SpinEdit*>(Fields[i])->setValue(defaults[i]);
+    // A picture from the defaults, so that "none" is told apart from it.
+    form_->Button1->click();
+}
+
+void BadInputTest::cleanupTestCase() { form_.reset(); }
+
+void BadInputTest::entry_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("pasted");
+    QTest::addColumn<QString>("stands");
+    QTest::addColumn<int>("reading");
+    QTest::addColumn<QString>("afterLeaving");
+
+    for (const char* field : Fields) {
+        const SpinEdit* spin = form_->findChild<SpinEdit*>(field);
+        for (const Entry& entry : Entries) {
+            const int reading = entry.integer.value_or(spin->minimum());
+            const int inRange = std::clamp(reading, spin->minimum(), spin->maximum());
+            // A reading in range leaves the text as it stands, blanks and all.
+            const QString after = reading == inRange ? entry.stands : QString::number(inRange);
+            QTest::addRow("%s, %s", field, entry.name)
+                << field << entry.text << entry.pasted << entry.stands << reading << after;
+        }
+    }
+}
+
+void BadInputTest::entry()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    QFETCH(bool, pasted);
+    QFETCH(QString, stands);
+    QFETCH(int, reading);
+    QFETCH(QString, afterLeaving);
+
+    auto* spin = form_->findChild<SpinEdit*>(field);
+    QVERIFY(spin);
+    QLineEdit* line = spin->findChild<QLineEdit*>();
+    spin->setFocus();
+    QVERIFY(line->hasFocus());
+    QTest::keyClick(line, Qt::Key_A, Qt::ControlModifier);
+    if (pasted) {
+        QGuiApplication::clipboard()->setText(text);
+        QTest::keyClick(line, Qt::Key_V, Qt::ControlModifier);
+    } else if (text.isEmpty()) {
+        QTest::keyClick(line, Qt::Key_Delete);
+    } else {
+        QTest::keyClicks(line, text);
+    }
+    QCOMPARE(spin->text(), stands);
+    QCOMPARE(spin->value(), reading);
+
+    // A repaint while the field keeps the focus uses the reading as it stands.
+    const QImage before = form_->Paintbox1->image().copy();
+    const QSize pictureBefore = form_->picture().offScreen().image().size();
+    const int generations = form_->generationCount();
+    form_->Paintbox1->repaint();
+    QCOMPARE(form_->generationCount(), generations + 1);
+    QVERIFY2(errors_.isEmpty(), qPrintable(errors_.join(QLatin1Char('|'))));
+    QCOMPARE(spin->text(), stands);
+
+    tavorlin::PictureParameters expected;
+    expected.count = form_->Spin1->value();
+    expected.width = std::min(form_->Spin2->value(), form_->Spin2->maximum());
+    expected.height = std::min(form_->Spin3->value(), form_->Spin3->maximum());
+    expected.whiteShare = form_->Spin4->value();
+    const tavorlin::PictureGenerator& picture = form_->picture();
+    QCOMPARE(picture.parameters().count, expected.count);
+    QCOMPARE(picture.parameters().width, expected.width);
+    QCOMPARE(picture.parameters().height, expected.height);
+    QCOMPARE(picture.parameters().whiteShare, expected.whiteShare);
+
+    const bool made = expected.width >= 1 && expected.height >= 1;
+    if (made) {
+        QCOMPARE(picture.MaxCount, std::clamp(expected.count, 5, 100));
+        QCOMPARE(picture.offScreen().image().size(), QSize(expected.width, expected.height));
+    } else {
+        QCOMPARE(picture.offScreen().image().size(), pictureBefore);
+    }
+    if (made && picture.RectCount == picture.MaxCount) {
+        QImage shown;
+        tavorlin::composePresentation(picture.offScreen().image(), form_->Paintbox1->size(), shown);
+        QCOMPARE(form_->Paintbox1->image(), shown);
+        if (expected.whiteShare > 100) {
+            // Every rectangle white: only white and the black outlines show.
+            const QImage& off = picture.offScreen().image();
+            for (int y = 0; y < off.height(); y += 7)
+                for (int x = 0; x < off.width(); x += 7)
+                    QVERIFY(off.pixel(x, y) == qRgb(255, 255, 255) || off.pixel(x, y) == qRgb(0, 0, 0));
+        }
+    } else {
+        // No picture, or one too slender to cut to its count: what was shown stays.
+        QCOMPARE(form_->Paintbox1->image(), before);
+    }
+
+    // Leaving the field brings it into range.
+    QTest::keyClick(line, Qt::Key_Tab);
+    QVERIFY(!spin->hasFocus());
+    QCOMPARE(spin->text(), afterLeaving);
+    QVERIFY(spin->minimum() <= spin->value() && spin->value() <= spin->maximum());
+    QVERIFY(errors_.isEmpty());
+}
+
+int main(int argc, char** argv)
+{
+    TavorlinApplication app(argc, argv);
+    app.setApplicationDisplayName(QStringLiteral("Tavorlin-Bilder"));
+    BadInputTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "bad_input_test.moc"
