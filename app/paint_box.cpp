@@ -2,58 +2,12 @@
 
 #include <QPaintEvent>
 #include <QPainter>
-#include <algorithm>
-#include <cstring>
-
-namespace {
-
-constexpr QRgb White = 0xffffffffu;
-
-// A straight row copy between two Format_RGB32 images of any sizes.
-void copyRect(const QImage& from, QImage& to, const QRect& area)
-{
-    const QRect rect = area & from.rect() & to.rect();
-    if (rect.isEmpty())
-        return;
-    const auto bytes = static_cast<std::size_t>(rect.width()) * sizeof(QRgb);
-    const auto offset = static_cast<std::size_t>(rect.left()) * sizeof(QRgb);
-    // bits() detaches once here, not once per row.
-    uchar* const target = to.bits();
-    const uchar* const source = from.constBits();
-    for (int y = rect.top(); y <= rect.bottom(); ++y)
-        std::memcpy(
-            target + static_cast<std::size_t>(y) * static_cast<std::size_t>(to.bytesPerLine()) + offset,
-            source + static_cast<std::size_t>(y) * static_cast<std::size_t>(from.bytesPerLine()) + offset,
-            bytes);
-}
-
-} // namespace
 
 PaintBox::PaintBox(QWidget* parent) : QWidget(parent)
 {
-    // The image covers every pixel, so nothing needs to be painted beneath it.
+    // The bitmap covers every pixel, so nothing needs to be painted beneath it.
     setAttribute(Qt::WA_OpaquePaintEvent);
-    fitImage(size());
-}
-
-void PaintBox::fitImage(QSize size)
-{
-    if (image_.size() == size)
-        return;
-    QImage next(size, QImage::Format_RGB32);
-    if (next.isNull()) {
-        image_ = QImage();
-        return;
-    }
-    const QRect kept = next.rect() & image_.rect();
-    copyRect(image_, next, kept);
-    // Only what the old image does not cover becomes white.
-    for (int y = 0; y < next.height(); ++y) {
-        auto* row = reinterpret_cast<QRgb*>(next.scanLine(y));
-        const int from = y < kept.height() ? kept.width() : 0;
-        std::fill(row + from, row + next.width(), White);
-    }
-    image_ = std::move(next);
+    shown_.resize(size());
 }
 
 void PaintBox::resizeEvent(QResizeEvent* event)
@@ -62,39 +16,30 @@ void PaintBox::resizeEvent(QResizeEvent* event)
     // of it; carrying the old pixels over is left to the paint, and done only
     // when no picture came.
     if (!isVisible())
-        fitImage(size());
+        shown_.resize(size());
     QWidget::resizeEvent(event);
 }
 
-QImage* PaintBox::presentationTarget()
+tavorlin::PresentationBitmap* PaintBox::presentationTarget()
 {
     // Inside a partial repaint the old picture must stay outside the clip.
     if (paintClip_ && !(QRegion(rect()) - *paintClip_).isEmpty())
         return nullptr;
-    return &image_;
+    return &shown_;
 }
 
-void PaintBox::drawBitmap(const QImage& bitmap)
+void PaintBox::drawBitmap(const tavorlin::PresentationBitmap& bitmap)
 {
-    if (bitmap.isNull())
+    if (bitmap.image().isNull())
         return;
-    if (&bitmap != &image_) {
-        fitImage(bitmap.size());
-        const QImage& source =
-            bitmap.format() == QImage::Format_RGB32 ? bitmap : bitmap.convertToFormat(QImage::Format_RGB32);
-        if (paintClip_) {
-            for (const QRect& rect : *paintClip_)
-                copyRect(source, image_, rect);
-        } else {
-            copyRect(source, image_, image_.rect());
-        }
-    }
+    if (&bitmap != &shown_)
+        shown_.copyFrom(bitmap, paintClip_ ? *paintClip_ : QRegion(bitmap.image().rect()));
 
     if (!paintClip_ && isVisible()) {
         // A picture made outside a paint request goes on screen now, without
-        // the paint request asking for yet another one.
+        // the paint request asking for yet another one; only what changed.
         blitOnly_ = true;
-        repaint();
+        repaint(shown_.changed());
         blitOnly_ = false;
     }
 }
@@ -110,10 +55,10 @@ void PaintBox::paintEvent(QPaintEvent* event)
         paintHandler_();
     }
     // No picture came since a resize: the old one stays where it was.
-    fitImage(size());
+    shown_.resize(size());
     QPainter painter(this);
     // On a scaled screen the picture's pixels stay sharp.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     for (const QRect& rect : event->region())
-        painter.drawImage(rect, image_, rect);
+        painter.drawImage(rect, shown_.image(), rect);
 }

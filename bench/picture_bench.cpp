@@ -67,6 +67,20 @@ void BM_ComposePresentationFullHd(benchmark::State& state)
 }
 BENCHMARK(BM_ComposePresentationFullHd)->Unit(benchmark::kMicrosecond);
 
+// The same, into the bitmap kept by the paint box: a new picture of the same
+// size lands where the last one was, so the margins are not written again.
+void BM_RecomposePresentationFullHd(benchmark::State& state)
+{
+    QImage picture(1000, 1000, QImage::Format_RGB32);
+    picture.fill(0xff336699u);
+    tavorlin::PresentationBitmap target;
+    for (auto _ : state) {
+        target.compose(picture, QSize(1920, 1080));
+        benchmark::DoNotOptimize(target.image().constBits());
+    }
+}
+BENCHMARK(BM_RecomposePresentationFullHd)->Unit(benchmark::kMicrosecond);
+
 } // namespace
 
 BENCHMARK_MAIN();

@@ -28,10 +28,10 @@ using namespace tavorlin;
 class CountingSurface : public DrawingSurface {
 public:
     QSize surfaceSize() const override { return size; }
-    void drawBitmap(const QImage& bitmap) override
+    void drawBitmap(const PresentationBitmap& bitmap) override
     {
         ++presentations;
-        shown = bitmap;
+        shown = bitmap.image();
     }
     QSize size;
     int presentations = 0;

@@ -1,19 +1,24 @@
 #include "off_screen_picture.h"
 
 #include <algorithm>
+#include <cstring>
+#include <cwchar>
 
 namespace tavorlin {
 
 namespace {
 
-// Filling rows is nearly all of a generation's time, so on x86-64 it gets an
-// AVX2 variant chosen at load time; the baseline target only has SSE2.
-#if defined(__x86_64__) && defined(__GNUC__) && defined(__ELF__) && !defined(__SANITIZE_ADDRESS__)
-__attribute__((target_clones("avx512f", "avx2", "default")))
-#endif
+// Filling rows is nearly all of a generation's time. Where wchar_t is a
+// 32-bit unit, the C library's wmemset is a fill tuned for every processor it
+// runs on, short rows included; elsewhere a plain loop does.
 void fillRow(QRgb* first, QRgb* last, QRgb value)
 {
-    std::fill(first, last, value);
+    if constexpr (sizeof(wchar_t) == sizeof(QRgb)) {
+        std::wmemset(reinterpret_cast<wchar_t*>(first), static_cast<wchar_t>(value),
+                     static_cast<std::size_t>(last - first));
+    } else {
+        std::fill(first, last, value);
+    }
 }
 
 } // namespace
@@ -67,6 +72,65 @@ void OffScreenPicture::drawRectangle(std::int32_t left, std::int32_t top, std::i
             row[left] = ink;
         if (rightEdge)
             row[right - 1] = ink;
+    }
+}
+
+void OffScreenPicture::paintTiling(const std::vector<Tile>& tiles)
+{
+    const int width = image_.width();
+    const int height = image_.height();
+    if (width <= 0 || height <= 0)
+        return;
+
+    // A row differs from the one above only at a tile's top two rows and at
+    // its bottom row.
+    std::vector<char> fresh(static_cast<std::size_t>(height), 0);
+    fresh[0] = 1;
+    std::vector<const Tile*> byTop;
+    byTop.reserve(tiles.size());
+    for (const Tile& tile : tiles) {
+        if (tile.right <= tile.left || tile.bottom <= tile.top)
+            continue;
+        byTop.push_back(&tile);
+        for (const std::int32_t y : {tile.top, tile.top + 1, tile.bottom - 1})
+            if (y >= 0 && y < height)
+                fresh[static_cast<std::size_t>(y)] = 1;
+    }
+    std::sort(byTop.begin(), byTop.end(), [](const Tile* a, const Tile* b) { return a->top < b->top; });
+
+    const QRgb ink = toPixel(clBlack);
+    uchar* const bits = image_.bits();
+    const auto stride = static_cast<std::size_t>(image_.bytesPerLine());
+    const auto rowBytes = static_cast<std::size_t>(width) * sizeof(QRgb);
+    std::vector<const Tile*> active;
+    std::size_t next = 0;
+    for (std::int32_t y = 0; y < height; ++y) {
+        uchar* const line = bits + static_cast<std::size_t>(y) * stride;
+        if (!fresh[static_cast<std::size_t>(y)]) {
+            std::memcpy(line, line - stride, rowBytes);
+            continue;
+        }
+        // Tiles start and end only on fresh rows.
+        std::erase_if(active, [y](const Tile* tile) { return tile->bottom <= y; });
+        while (next < byTop.size() && byTop[next]->top <= y)
+            active.push_back(byTop[next++]);
+
+        auto* row = reinterpret_cast<QRgb*>(line);
+        for (const Tile* tile : active) {
+            const std::int32_t x0 = std::max(tile->left, 0);
+            const std::int32_t x1 = std::min(tile->right, width);
+            if (x1 <= x0)
+                continue;
+            if (y == tile->top || y == tile->bottom - 1) {
+                fillRow(row + x0, row + x1, ink);
+                continue;
+            }
+            fillRow(row + x0, row + x1, toPixel(tile->colour));
+            if (x0 == tile->left)
+                row[x0] = ink;
+            if (x1 == tile->right)
+                row[x1 - 1] = ink;
+        }
     }
 }
 

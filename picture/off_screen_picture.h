@@ -4,8 +4,15 @@
 
 #include <QImage>
 #include <cstdint>
+#include <vector>
 
 namespace tavorlin {
+
+// One rectangle of a finished picture with its fill.
+struct Tile {
+    std::int32_t left, top, right, bottom;
+    TColor colour;
+};
 
 // The hidden bitmap the picture is drawn into, with the canvas's brush.
 class OffScreenPicture {
@@ -19,6 +26,11 @@ public:
     // A one-pixel black outline on the outermost pixels, the brush inside.
     // Parts outside the bitmap are clipped; an empty rectangle draws nothing.
     void drawRectangle(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom);
+
+    // The same pixels as drawRectangle() for each tile, for tiles that cover
+    // the bitmap exactly once. Painted row by row: a row inside the same
+    // tiles as the row above is a copy of it, so most rows are one copy.
+    void paintTiling(const std::vector<Tile>& tiles);
 
     void setBrushColour(TColor colour) { brush_ = colour; }
     TColor brushColour() const { return brush_; }

@@ -153,14 +153,19 @@ void PictureGenerator::drawrects()
     // Only the redraw that completes the list is ever seen, so the others make
     // their colour draws but leave the bitmap alone.
     const bool complete = RectCount == MaxCount;
-    const bool paint = complete || paintEveryRedraw_;
+    const bool tiled = complete && !paintEveryRedraw_;
+    tiles_.clear();
     for (std::int32_t i = 0; i < RectCount; ++i) {
-        picture_.setBrushColour(rectColour(params_.scheme, params_.whiteShare, i, rng_));
-        if (paint) {
-            const TIdRect& r = Rects[static_cast<std::size_t>(i)];
+        const TColor colour = rectColour(params_.scheme, params_.whiteShare, i, rng_);
+        picture_.setBrushColour(colour);
+        const TIdRect& r = Rects[static_cast<std::size_t>(i)];
+        if (paintEveryRedraw_)
             picture_.drawRectangle(r.Left, r.Top, r.Right, r.Bottom);
-        }
+        else if (tiled)
+            tiles_.push_back({r.Left, r.Top, r.Right, r.Bottom, colour});
     }
+    if (tiled)
+        picture_.paintTiling(tiles_);
     if (complete)
         present();
 }
@@ -169,9 +174,9 @@ void PictureGenerator::present()
 {
     if (!surface_)
         return;
-    QImage* own = surface_->presentationTarget();
-    QImage& bitmap = own ? *own : presentation_;
-    composePresentation(picture_.image(), surface_->surfaceSize(), bitmap);
+    PresentationBitmap* own = surface_->presentationTarget();
+    PresentationBitmap& bitmap = own ? *own : presentation_;
+    bitmap.compose(picture_.image(), surface_->surfaceSize());
     surface_->drawBitmap(bitmap);
 }
 

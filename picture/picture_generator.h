@@ -3,6 +3,7 @@
 #include "id_rect.h"
 #include "off_screen_picture.h"
 #include "picture_parameters.h"
+#include "presentation.h"
 
 #include <QImage>
 #include <cstdint>
@@ -66,7 +67,8 @@ private:
     DrawingSurface* surface_ = nullptr;
     PictureParameters params_;
     OffScreenPicture picture_;
-    QImage presentation_;
+    PresentationBitmap presentation_;
+    std::vector<Tile> tiles_;
     bool paintEveryRedraw_ = false;
 };
 

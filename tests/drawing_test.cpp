@@ -167,6 +167,78 @@ INSTANTIATE_TEST_SUITE_P(
                       Centring{QSize(5, 5), QSize(0, 0), QPoint(0, 0)},
                       Centring{QSize(6, 6), QSize(1, 1), QPoint(-2, -2)}));
 
+QImage patterned(QSize size, int salt)
+{
+    QImage image(size, QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x)
+            image.setPixel(x, y, qRgb(x * 5 + salt, y * 3, salt));
+    return image;
+}
+
+QImage composed(const QImage& picture, QSize box)
+{
+    QImage image;
+    composePresentation(picture, box, image);
+    return image;
+}
+
+// The kept bitmap skips margins it knows to be white; whatever came before,
+// it must show exactly what a fresh composition shows.
+TEST(PresentationBitmap, ShowsWhatAFreshCompositionShowsWhateverCameBefore)
+{
+    const QImage first = patterned(QSize(40, 30), 10);
+    const QImage second = patterned(QSize(40, 30), 90);
+    const QImage tall = patterned(QSize(25, 50), 170);
+    const QSize box(100, 80);
+    PresentationBitmap bitmap;
+
+    bitmap.compose(first, box);
+    EXPECT_EQ(bitmap.image(), composed(first, box));
+    EXPECT_EQ(bitmap.changed(), QRect(0, 0, 100, 80));
+
+    bitmap.compose(second, box);
+    EXPECT_EQ(bitmap.image(), composed(second, box));
+    EXPECT_EQ(bitmap.changed(), QRect(30, 25, 40, 30)) << "same place: only the picture is rewritten";
+
+    bitmap.compose(tall, box);
+    EXPECT_EQ(bitmap.image(), composed(tall, box));
+    EXPECT_EQ(bitmap.changed(), QRect(0, 0, 100, 80));
+
+    bitmap.compose(first, QSize(30, 20));
+    EXPECT_EQ(bitmap.image(), composed(first, QSize(30, 20)));
+
+    // Half of another layout copied in: the margins are no longer known.
+    PresentationBitmap other;
+    other.compose(tall, box);
+    bitmap.compose(first, box);
+    bitmap.copyFrom(other, QRegion(0, 0, 50, 80));
+    QImage mixed = composed(first, box);
+    for (int y = 0; y < 80; ++y)
+        for (int x = 0; x < 50; ++x)
+            mixed.setPixel(x, y, other.image().pixel(x, y));
+    EXPECT_EQ(bitmap.image(), mixed);
+    EXPECT_EQ(bitmap.changed(), QRect(0, 0, 50, 80));
+    bitmap.compose(second, box);
+    EXPECT_EQ(bitmap.image(), composed(second, box));
+
+    // Grown: the old pixels stay at the top-left, the rest is white.
+    bitmap.resize(QSize(120, 90));
+    QImage grown(120, 90, QImage::Format_RGB32);
+    grown.fill(Qt::white);
+    for (int y = 0; y < 80; ++y)
+        for (int x = 0; x < 100; ++x)
+            grown.setPixel(x, y, composed(second, box).pixel(x, y));
+    EXPECT_EQ(bitmap.image(), grown);
+    bitmap.compose(second, QSize(120, 90));
+    EXPECT_EQ(bitmap.image(), composed(second, QSize(120, 90)));
+
+    bitmap.compose(second, QSize(0, 7));
+    EXPECT_TRUE(bitmap.image().isNull());
+    bitmap.compose(second, box);
+    EXPECT_EQ(bitmap.image(), composed(second, box));
+}
+
 TEST(Presentation, OnlyTheCompletingRedrawPresentsAndAShortGenerationNone)
 {
     RandomSource rng(4);

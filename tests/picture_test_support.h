@@ -3,6 +3,7 @@
 #include "drawing_surface.h"
 #include "id_rect.h"
 #include "picture_generator.h"
+#include "presentation.h"
 
 #include <QImage>
 #include <gtest/gtest.h>
@@ -16,7 +17,7 @@ class RecordingSurface : public DrawingSurface {
 public:
     explicit RecordingSurface(QSize size) : size_(size) {}
     QSize surfaceSize() const override { return size_; }
-    void drawBitmap(const QImage& bitmap) override { shown.push_back(bitmap.copy()); }
+    void drawBitmap(const PresentationBitmap& bitmap) override { shown.push_back(bitmap.image().copy()); }
 
     std::vector<QImage> shown;
 
