@@ -1,13 +1,11 @@
 #include "display_check.h"
 
-QString missingDisplayMessage(const QString& display, const QString& waylandDisplay,
-                              const QString& platform)
+QString missingDisplayMessage(const QString& display, const QString& waylandDisplay, const QString& platform)
 {
     if (!display.isEmpty() || !waylandDisplay.isEmpty() || !platform.isEmpty())
         return {};
-    return QStringLiteral(
-        "Tavorlin-Bilder needs a graphical display, and none is available here\n"
-        "(neither DISPLAY nor WAYLAND_DISPLAY is set).\n"
-        "Start it from a desktop session, or under a virtual display:\n"
-        "    xvfb-run build/release/app/tavorlin-bilder\n");
+    return QStringLiteral("Tavorlin-Bilder needs a graphical display, and none is available here\n"
+                          "(neither DISPLAY nor WAYLAND_DISPLAY is set).\n"
+                          "Start it from a desktop session, or under a virtual display:\n"
+                          "    xvfb-run build/release/app/tavorlin-bilder\n");
 }

@@ -5,5 +5,4 @@
 // The plain message for a start on Linux where no display can be reached and
 // no platform is chosen; empty when the toolkit can be started. Takes the
 // values of DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM.
-QString missingDisplayMessage(const QString& display, const QString& waylandDisplay,
-                              const QString& platform);
+QString missingDisplayMessage(const QString& display, const QString& waylandDisplay, const QString& platform);

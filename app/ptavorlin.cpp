@@ -10,9 +10,9 @@ int main(int argc, char* argv[])
 {
 #if defined(Q_OS_LINUX)
     // Without any display the toolkit would abort with a message of its own.
-    const QString noDisplay = missingDisplayMessage(qEnvironmentVariable("DISPLAY"),
-                                                    qEnvironmentVariable("WAYLAND_DISPLAY"),
-                                                    qEnvironmentVariable("QT_QPA_PLATFORM"));
+    const QString noDisplay =
+        missingDisplayMessage(qEnvironmentVariable("DISPLAY"), qEnvironmentVariable("WAYLAND_DISPLAY"),
+                              qEnvironmentVariable("QT_QPA_PLATFORM"));
     if (!noDisplay.isEmpty()) {
         std::fputs(noDisplay.toLocal8Bit().constData(), stderr);
         return 2;

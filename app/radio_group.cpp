@@ -21,15 +21,9 @@ RadioGroup::RadioGroup(const QString& caption, const QStringList& items, int col
     arrange();
 }
 
-int RadioGroup::itemIndex() const
-{
-    return group_->checkedId();
-}
+int RadioGroup::itemIndex() const { return group_->checkedId(); }
 
-void RadioGroup::setItemIndex(int index)
-{
-    items_.at(index)->setChecked(true);
-}
+void RadioGroup::setItemIndex(int index) { items_.at(index)->setChecked(true); }
 
 void RadioGroup::selected(int index)
 {

@@ -21,10 +21,7 @@ int SpinEdit::value() const
     return ok ? number : minimum_;
 }
 
-void SpinEdit::setValue(int value)
-{
-    lineEdit()->setText(QString::number(value));
-}
+void SpinEdit::setValue(int value) { lineEdit()->setText(QString::number(value)); }
 
 int SpinEdit::clamped(long long value) const
 {

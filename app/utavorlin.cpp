@@ -84,8 +84,7 @@ QPoint firstShowPosition(const QRect& screen)
             screen.top() + std::max(0, (screen.height() - DesignedOuterHeight) / 2)};
 }
 
-TForm1::TForm1(QWidget* parent)
-    : QWidget(parent), picture_(tavorlin::processRandom())
+TForm1::TForm1(QWidget* parent) : QWidget(parent), picture_(tavorlin::processRandom())
 {
     setWindowTitle(QStringLiteral("Tavorlin-Bilder"));
     setWindowIcon(QIcon(QStringLiteral(":/icon/tavorlin.png")));
@@ -156,11 +155,23 @@ TForm1::TForm1(QWidget* parent)
     Paintbox1->setAccessibleDescription(
         QStringLiteral("Zeigt das zuletzt konstruierte Bild aus Rechtecken, mittig dargestellt"));
 
-    const std::pair<QWidget*, const char*> names[] = {
-        {Panel2, "Panel2"}, {Panel1, "Panel1"}, {tavorlin, "tavorlin"}, {Paintbox1, "Paintbox1"},
-        {Panel3, "Panel3"}, {Label4, "Label4"}, {Label5, "Label5"}, {Button1, "Button1"},
-        {Label6, "Label6"}, {Label2, "Label2"}, {Radiogroup1, "Radiogroup1"}, {Label1, "Label1"},
-        {Label3, "Label3"}, {Spin1, "Spin1"}, {Spin2, "Spin2"}, {Spin3, "Spin3"}, {Spin4, "Spin4"}};
+    const std::pair<QWidget*, const char*> names[] = {{Panel2, "Panel2"},
+                                                      {Panel1, "Panel1"},
+                                                      {tavorlin, "tavorlin"},
+                                                      {Paintbox1, "Paintbox1"},
+                                                      {Panel3, "Panel3"},
+                                                      {Label4, "Label4"},
+                                                      {Label5, "Label5"},
+                                                      {Button1, "Button1"},
+                                                      {Label6, "Label6"},
+                                                      {Label2, "Label2"},
+                                                      {Radiogroup1, "Radiogroup1"},
+                                                      {Label1, "Label1"},
+                                                      {Label3, "Label3"},
+                                                      {Spin1, "Spin1"},
+                                                      {Spin2, "Spin2"},
+                                                      {Spin3, "Spin3"},
+                                                      {Spin4, "Spin4"}};
     for (const auto& [widget, name] : names)
         widget->setObjectName(QLatin1String(name));
     setObjectName(QStringLiteral("Form1"));
@@ -203,10 +214,7 @@ void TForm1::Button1Click()
     paintErrorShown_ = false;
 }
 
-void TForm1::generate(const tavorlin::PictureParameters& params)
-{
-    picture_.Button1Click(params);
-}
+void TForm1::generate(const tavorlin::PictureParameters& params) { picture_.Button1Click(params); }
 
 void TForm1::paintRequested()
 {
@@ -229,8 +237,7 @@ void TForm1::keyPressEvent(QKeyEvent* event)
 {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     QWidget* focus = focusWidget();
-    const bool onButtonOrGroup =
-        focus == Button1 || (focus && focus->parentWidget() == Radiogroup1);
+    const bool onButtonOrGroup = focus == Button1 || (focus && focus->parentWidget() == Radiogroup1);
     if (enter && onButtonOrGroup) {
         Button1->click();
         return;

@@ -106,7 +106,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     p.scheme = read<std::uint8_t>(data, size, 16) % SchemeCount;
     const auto seed = read<std::uint32_t>(data, size, 17);
     CountingSurface surface;
-    surface.size = QSize(read<std::uint16_t>(data, size, 21) % 4097, read<std::uint16_t>(data, size, 23) % 4097);
+    surface.size =
+        QSize(read<std::uint16_t>(data, size, 21) % 4097, read<std::uint16_t>(data, size, 23) % 4097);
     if (read<std::uint8_t>(data, size, 25) & 1) {
         p.width = std::min(p.width, 1000);
         p.height = std::min(p.height, 1000);
@@ -117,7 +118,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     gen.setSurface(&surface);
     gen.Button1Click(p);
 
-    const bool madePicture = p.width >= 1 && p.height >= 1 && std::int64_t{p.width} * p.height <= MaxPictureArea;
+    const bool madePicture =
+        p.width >= 1 && p.height >= 1 && std::int64_t{p.width} * p.height <= MaxPictureArea;
     if (!madePicture) {
         check(gen.RectCount == 0 && surface.presentations == 0);
         return 0;

@@ -45,9 +45,6 @@ private:
 };
 
 // QImage::Format_RGB32 pixel for a packed colour.
-constexpr QRgb toPixel(TColor c)
-{
-    return 0xff000000u | (redOf(c) << 16) | (greenOf(c) << 8) | blueOf(c);
-}
+constexpr QRgb toPixel(TColor c) { return 0xff000000u | (redOf(c) << 16) | (greenOf(c) << 8) | blueOf(c); }
 
 } // namespace tavorlin

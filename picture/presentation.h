@@ -36,7 +36,7 @@ public:
 
 private:
     QImage image_;
-    QRect place_;      // the picture's pixels; white everywhere else. Null: not known.
+    QRect place_; // the picture's pixels; white everywhere else. Null: not known.
     QRect changed_;
 };
 

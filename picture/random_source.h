@@ -35,8 +35,8 @@ private:
     // The same sequence as std::mt19937, with 32-bit state words, which the
     // compiler turns into much faster code than the 64-bit words of
     // std::mt19937 on LP64 platforms.
-    using Engine = std::mersenne_twister_engine<std::uint32_t, 32, 624, 397, 31, 0x9908b0dfu, 11, 0xffffffffu, 7,
-                                                0x9d2c5680u, 15, 0xefc60000u, 18, 1812433253u>;
+    using Engine = std::mersenne_twister_engine<std::uint32_t, 32, 624, 397, 31, 0x9908b0dfu, 11, 0xffffffffu,
+                                                7, 0x9d2c5680u, 15, 0xefc60000u, 18, 1812433253u>;
     Engine engine_;
     std::function<void(std::int32_t)> observer_;
 };

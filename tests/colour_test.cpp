@@ -38,10 +38,29 @@ std::uint32_t ch(RandomSource& r) { return static_cast<std::uint32_t>(r.random(2
 
 INSTANTIATE_TEST_SUITE_P(
     RandomSchemes, SchemeTest,
-    ::testing::Values(SchemeCase{0, 3, [](RandomSource& r) { const auto b = ch(r); const auto g = ch(r); return rgb(255, g, b); }},
-                      SchemeCase{1, 3, [](RandomSource& r) { const auto b = ch(r); const auto red = ch(r); return rgb(red, 255, b); }},
-                      SchemeCase{2, 3, [](RandomSource& r) { const auto g = ch(r); const auto red = ch(r); return rgb(red, g, 255); }},
-                      SchemeCase{3, 2, [](RandomSource& r) { const auto v = static_cast<std::uint32_t>(r.random(200) + 55); return rgb(v, v, v); }},
+    ::testing::Values(SchemeCase{0, 3,
+                                 [](RandomSource& r) {
+                                     const auto b = ch(r);
+                                     const auto g = ch(r);
+                                     return rgb(255, g, b);
+                                 }},
+                      SchemeCase{1, 3,
+                                 [](RandomSource& r) {
+                                     const auto b = ch(r);
+                                     const auto red = ch(r);
+                                     return rgb(red, 255, b);
+                                 }},
+                      SchemeCase{2, 3,
+                                 [](RandomSource& r) {
+                                     const auto g = ch(r);
+                                     const auto red = ch(r);
+                                     return rgb(red, g, 255);
+                                 }},
+                      SchemeCase{3, 2,
+                                 [](RandomSource& r) {
+                                     const auto v = static_cast<std::uint32_t>(r.random(200) + 55);
+                                     return rgb(v, v, v);
+                                 }},
                       SchemeCase{4, 2, [](RandomSource& r) { return rgb(128, ch(r), 128); }},
                       SchemeCase{5, 2, [](RandomSource& r) { return rgb(ch(r), 128, 128); }}));
 
@@ -84,13 +103,15 @@ TEST_P(TableSchemeTest, FollowsTheSlotAndWrapsYetStillDrawsOnce)
         EXPECT_EQ(rectColour(c.scheme, whiteShare, 0, rng), c.first);
         EXPECT_EQ(rectColour(c.scheme, whiteShare, c.period, rng), c.first);
         EXPECT_NE(rectColour(c.scheme, whiteShare, 1, rng), c.first);
-        EXPECT_EQ(rectColour(c.scheme, whiteShare, 1, rng), rectColour(c.scheme, whiteShare, 1 + 3 * c.period, rng));
+        EXPECT_EQ(rectColour(c.scheme, whiteShare, 1, rng),
+                  rectColour(c.scheme, whiteShare, 1 + 3 * c.period, rng));
     }
     EXPECT_EQ(draws, 2 * 5);
 }
 
 INSTANTIATE_TEST_SUITE_P(Tables, TableSchemeTest,
-                         ::testing::Values(TableCase{6, 6, rgb(100, 104, 0)}, TableCase{7, 7, rgb(47, 104, 1)},
+                         ::testing::Values(TableCase{6, 6, rgb(100, 104, 0)},
+                                           TableCase{7, 7, rgb(47, 104, 1)},
                                            TableCase{8, 7, rgb(48, 1, 105)}));
 
 TEST(ColourTables, HoldTheirColours)

@@ -36,12 +36,7 @@ TEST(OffScreenPicture, OutlineOnTheOutermostPixelsAndTheBrushInside)
     picture.drawRectangle(8, 2, 8, 5);  // empty: nothing
     picture.drawRectangle(-3, 5, 4, 9); // clipped: only its top row is inside
     const std::vector<std::string> expected{
-        ".......##",
-        ".#####.##",
-        ".#ooo#.##",
-        ".#ooo#.##",
-        ".#####.##",
-        "####...##",
+        ".......##", ".#####.##", ".#ooo#.##", ".#ooo#.##", ".#####.##", "####...##",
     };
     EXPECT_EQ(pixelMap(picture.image(), toPixel(rgb(10, 200, 30))), expected);
 }
@@ -159,8 +154,8 @@ TEST_P(PresentationTest, CentresTheUnscaledPictureOnWhite)
 
 INSTANTIATE_TEST_SUITE_P(
     Boxes, PresentationTest,
-    ::testing::Values(Centring{QSize(4, 2), QSize(8, 6), QPoint(2, 2)},   // even margins
-                      Centring{QSize(4, 2), QSize(9, 7), QPoint(2, 2)},   // extra pixel right and below
+    ::testing::Values(Centring{QSize(4, 2), QSize(8, 6), QPoint(2, 2)},    // even margins
+                      Centring{QSize(4, 2), QSize(9, 7), QPoint(2, 2)},    // extra pixel right and below
                       Centring{QSize(10, 9), QSize(7, 4), QPoint(-1, -2)}, // cropped evenly
                       Centring{QSize(10, 9), QSize(10, 9), QPoint(0, 0)},
                       Centring{QSize(5, 5), QSize(20, 2), QPoint(7, -1)},

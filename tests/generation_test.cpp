@@ -202,13 +202,12 @@ TEST_P(FirstCutTest, LandsInItsRangeAndBothWaysWhenBothFit)
     EXPECT_EQ(sawH, c.horizontal.has_value());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Pictures, FirstCutTest,
-    ::testing::Values(FirstCutCase{750, 600, std::pair{150, 374}, std::pair{187, 299}},
-                      FirstCutCase{100, 100, std::pair{25, 49}, std::pair{25, 49}},
-                      FirstCutCase{700, 100, std::pair{300, 349}, std::nullopt},
-                      FirstCutCase{800, 100, std::pair{400, 400}, std::nullopt},
-                      FirstCutCase{100, 800, std::nullopt, std::pair{400, 400}}));
+INSTANTIATE_TEST_SUITE_P(Pictures, FirstCutTest,
+                         ::testing::Values(FirstCutCase{750, 600, std::pair{150, 374}, std::pair{187, 299}},
+                                           FirstCutCase{100, 100, std::pair{25, 49}, std::pair{25, 49}},
+                                           FirstCutCase{700, 100, std::pair{300, 349}, std::nullopt},
+                                           FirstCutCase{800, 100, std::pair{400, 400}, std::nullopt},
+                                           FirstCutCase{100, 800, std::nullopt, std::pair{400, 400}}));
 
 TEST(GenerationDraws, FirstPassDrawsInTheirOrderIncludingRandomOfZero)
 {
@@ -290,8 +289,9 @@ TEST_P(BadSizeTest, MakesNoPictureAndDrawsNothing)
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, BadSizeTest,
-                         ::testing::Values(BadSize{0, 600}, BadSize{750, 0}, BadSize{-5, 600}, BadSize{750, INT_MIN},
-                                           BadSize{4097, 4096}, BadSize{50000, 50000}, BadSize{INT_MAX, 2}, BadSize{INT_MAX, INT_MAX}));
+                         ::testing::Values(BadSize{0, 600}, BadSize{750, 0}, BadSize{-5, 600},
+                                           BadSize{750, INT_MIN}, BadSize{4097, 4096}, BadSize{50000, 50000},
+                                           BadSize{INT_MAX, 2}, BadSize{INT_MAX, INT_MAX}));
 
 } // namespace
 } // namespace tavorlin

@@ -46,7 +46,8 @@ inline void expectTiling(const PictureGenerator& gen, int width, int height)
         areaSum += r.Area;
         for (int y = r.Top; y < r.Bottom; ++y)
             for (int x = r.Left; x < r.Right; ++x)
-                ++cover[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)];
+                ++cover[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                        static_cast<std::size_t>(x)];
     }
     ASSERT_EQ(areaSum, std::int64_t{width} * height);
     for (int c : cover)

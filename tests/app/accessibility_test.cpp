@@ -65,10 +65,7 @@ void AccessibilityTest::initTestCase()
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
 }
 
-void AccessibilityTest::cleanupTestCase()
-{
-    form_.reset();
-}
+void AccessibilityTest::cleanupTestCase() { form_.reset(); }
 
 void AccessibilityTest::controls_data()
 {
@@ -76,15 +73,19 @@ void AccessibilityTest::controls_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QAccessible::Role>("role");
     QTest::addColumn<QString>("description");
+    // clang-format off
     QTest::newRow("count") << "Spin1" << "Anzahl" << QAccessible::SpinBox << "";
     QTest::newRow("width") << "Spin2" << "x-Größe" << QAccessible::SpinBox << "";
     QTest::newRow("height") << "Spin3" << "y-Größe" << QAccessible::SpinBox << "";
     QTest::newRow("white share") << "Spin4" << "Weiß-%" << QAccessible::SpinBox << "";
     QTest::newRow("button") << "Button1" << "Zeichnen" << QAccessible::Button << "";
     QTest::newRow("group") << "Radiogroup1" << "Farbmuster" << QAccessible::Grouping << "";
+    // clang-format on
     for (int i = 1; i <= 9; ++i) {
         const QString item = QStringLiteral("Farbmuster %1").arg(i);
+        // clang-format off
         QTest::newRow(qPrintable(item)) << item << QString::number(i) << QAccessible::RadioButton << item;
+        // clang-format on
     }
 }
 
@@ -110,10 +111,12 @@ void AccessibilityTest::fieldsAreLabelledByTheirLabels_data()
 {
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("label");
+    // clang-format off
     QTest::newRow("count") << "Spin1" << "Label4";
     QTest::newRow("width") << "Spin2" << "Label5";
     QTest::newRow("height") << "Spin3" << "Label2";
     QTest::newRow("white share") << "Spin4" << "Label3";
+    // clang-format on
 }
 
 void AccessibilityTest::fieldsAreLabelledByTheirLabels()

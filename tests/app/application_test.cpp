@@ -47,6 +47,7 @@ void ApplicationTest::errorText_data()
 {
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("text");
+    // clang-format off
     QTest::newRow("letter") << "Ungültige Zahl" << "Ungültige Zahl.";
     QTest::newRow("digit") << "Fehler 42" << "Fehler 42.";
     QTest::newRow("slash sorts after the dot") << "a/" << "a/.";
@@ -57,6 +58,7 @@ void ApplicationTest::errorText_data()
     QTest::newRow("space sorts before") << "x " << "x ";
     QTest::newRow("umlaut sorts after") << "Größ" << "Größ.";
     QTest::newRow("empty") << "" << "";
+    // clang-format on
 }
 
 void ApplicationTest::errorText()
@@ -105,10 +107,12 @@ void ApplicationTest::missingDisplay_data()
     QTest::addColumn<QString>("wayland");
     QTest::addColumn<QString>("platform");
     QTest::addColumn<bool>("refused");
+    // clang-format off
     QTest::newRow("nothing") << "" << "" << "" << true;
     QTest::newRow("X display") << ":0" << "" << "" << false;
     QTest::newRow("Wayland") << "" << "wayland-0" << "" << false;
     QTest::newRow("chosen platform") << "" << "" << "offscreen" << false;
+    // clang-format on
 }
 
 void ApplicationTest::missingDisplay()

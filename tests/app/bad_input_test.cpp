@@ -114,8 +114,10 @@ void BadInputTest::entry_data()
             const int inRange = std::clamp(reading, spin->minimum(), spin->maximum());
             // A reading in range leaves the text as it stands, blanks and all.
             const QString after = reading == inRange ? entry.stands : QString::number(inRange);
+            // clang-format off
             QTest::addRow("%s, %s", field, entry.name)
                 << field << entry.text << entry.pasted << entry.stands << reading << after;
+            // clang-format on
         }
     }
 }

@@ -109,6 +109,7 @@ void GermanTextsTest::contextMenu_data()
 {
     QTest::addColumn<QString>("german");
     QTest::addColumn<QString>("english");
+    // clang-format off
     QTest::newRow("undo") << "Rückgängig" << "Undo";
     QTest::newRow("redo") << "Wiederherstellen" << "Redo";
     QTest::newRow("cut") << "Ausschneiden" << "Cut";
@@ -118,6 +119,7 @@ void GermanTextsTest::contextMenu_data()
     QTest::newRow("select all") << "Alles auswählen" << "Select All";
     QTest::newRow("step up") << "Inkrementieren" << "Step up";
     QTest::newRow("step down") << "Dekrementieren" << "Step down";
+    // clang-format on
 }
 
 void GermanTextsTest::contextMenu()

@@ -18,10 +18,7 @@ private slots:
 
 namespace {
 
-void typeInto(SpinEdit& spin, const QString& text)
-{
-    spin.findChild<QLineEdit*>()->setText(text);
-}
+void typeInto(SpinEdit& spin, const QString& text) { spin.findChild<QLineEdit*>()->setText(text); }
 
 } // namespace
 
@@ -29,6 +26,7 @@ void SpinEditTest::value_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("value");
+    // clang-format off
     QTest::newRow("in range") << "42" << 42;
     QTest::newRow("above the maximum") << "500" << 500;
     QTest::newRow("below the minimum") << "-5" << -5;
@@ -37,6 +35,7 @@ void SpinEditTest::value_data()
     QTest::newRow("digits and letters") << "12a" << 5;
     QTest::newRow("beyond 32 bits") << "2147483648" << 5;
     QTest::newRow("largest 32-bit") << "2147483647" << 2147483647;
+    // clang-format on
 }
 
 void SpinEditTest::value()
@@ -54,6 +53,7 @@ void SpinEditTest::stepping_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("key");
     QTest::addColumn<QString>("after");
+    // clang-format off
     QTest::newRow("up") << "40" << int(Qt::Key_Up) << "41";
     QTest::newRow("down") << "40" << int(Qt::Key_Down) << "39";
     QTest::newRow("up at the maximum") << "100" << int(Qt::Key_Up) << "100";
@@ -61,6 +61,7 @@ void SpinEditTest::stepping_data()
     QTest::newRow("down from above the range") << "500" << int(Qt::Key_Down) << "100";
     QTest::newRow("up from below the range") << "-5" << int(Qt::Key_Up) << "5";
     QTest::newRow("up from no integer") << "abc" << int(Qt::Key_Up) << "6";
+    // clang-format on
 }
 
 void SpinEditTest::stepping()
@@ -78,11 +79,15 @@ void SpinEditTest::leavingBringsIntoRange_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("after");
+    // clang-format off
     QTest::newRow("in range stays") << "40" << "40";
     QTest::newRow("above the maximum") << "500" << "100";
     QTest::newRow("below the minimum") << "-5" << "5";
+    // clang-format on
     // Reads as the minimum, which is in range.
+    // clang-format off
     QTest::newRow("no integer stays") << "abc" << "abc";
+    // clang-format on
 }
 
 void SpinEditTest::leavingBringsIntoRange()

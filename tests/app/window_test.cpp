@@ -116,10 +116,7 @@ void WindowTest::init()
     tavorlin::processRandom().seed(20240611);
 }
 
-void WindowTest::cleanup()
-{
-    form_.reset();
-}
+void WindowTest::cleanup() { form_.reset(); }
 
 void WindowTest::showForm()
 {
@@ -145,6 +142,7 @@ void WindowTest::controls_data()
     QTest::addColumn<int>("minimum");
     QTest::addColumn<int>("maximum");
 
+    // clang-format off
     QTest::newRow("Label6") << "Label6" << "Panel3" << QRect(16, 16, 0, 0) << "Parameter" << 0 << 0;
     QTest::newRow("Label4") << "Label4" << "Panel3" << QRect(16, 48, 0, 0) << "Anzahl" << 0 << 0;
     QTest::newRow("Spin1") << "Spin1" << "Panel3" << QRect(80, 44, 57, 26) << "40" << 5 << 100;
@@ -164,6 +162,7 @@ void WindowTest::controls_data()
     QTest::newRow("tavorlin") << "tavorlin" << "Panel1" << QRect(0, 0, 971, 665) << "" << 0 << 0;
     QTest::newRow("Panel1") << "Panel1" << "Panel2" << QRect(0, 0, 971, 665) << "" << 0 << 0;
     QTest::newRow("Panel2") << "Panel2" << "Form1" << QRect(0, 0, 971, 665) << "" << 0 << 0;
+    // clang-format on
 }
 
 void WindowTest::controls()
@@ -239,11 +238,13 @@ void WindowTest::firstShowPosition_data()
 {
     QTest::addColumn<QRect>("screen");
     QTest::addColumn<QPoint>("position");
+    // clang-format off
     QTest::newRow("1280 x 800") << QRect(0, 0, 1280, 800) << QPoint(146, 48);
     QTest::newRow("1920 x 1080") << QRect(0, 0, 1920, 1080) << QPoint(466, 188);
     QTest::newRow("odd differences truncate") << QRect(0, 0, 1000, 705) << QPoint(6, 0);
     QTest::newRow("smaller than the window") << QRect(0, 0, 800, 600) << QPoint(0, 0);
     QTest::newRow("screen not at the origin") << QRect(100, 50, 1280, 800) << QPoint(246, 98);
+    // clang-format on
 }
 
 void WindowTest::firstShowPosition()
@@ -281,14 +282,18 @@ void WindowTest::readings_data()
     const int white[] = {0, 0, -5, 0, 500, 99999, 0};
     for (int i = 0; i < 7; ++i) {
         const QByteArray shown = texts[i].isEmpty() ? QByteArray("empty") : texts[i].toUtf8();
+        // clang-format off
         QTest::newRow("count " + shown) << "Spin1" << texts[i] << count[i];
         QTest::newRow("width " + shown) << "Spin2" << texts[i] << size[i];
         QTest::newRow("height " + shown) << "Spin3" << texts[i] << size[i];
         QTest::newRow("white " + shown) << "Spin4" << texts[i] << white[i];
+        // clang-format on
     }
+    // clang-format off
     QTest::newRow("count in range") << "Spin1" << "17" << 17;
     QTest::newRow("width at the maximum") << "Spin2" << "1000" << 1000;
     QTest::newRow("width just above the maximum") << "Spin2" << "1001" << 1000;
+    // clang-format on
 }
 
 void WindowTest::readings()
@@ -335,10 +340,12 @@ void WindowTest::tabOrder_data()
 {
     QTest::addColumn<int>("selected");
     QTest::addColumn<bool>("backwards");
+    // clang-format off
     QTest::newRow("item 1 forwards") << 0 << false;
     QTest::newRow("item 1 backwards") << 0 << true;
     QTest::newRow("item 5 forwards") << 4 << false;
     QTest::newRow("item 9 backwards") << 8 << true;
+    // clang-format on
 }
 
 void WindowTest::tabOrder()
@@ -370,6 +377,7 @@ void WindowTest::arrowsInRadioGroup_data()
     QTest::addColumn<int>("from");
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("to");
+    // clang-format off
     QTest::newRow("right") << 0 << int(Qt::Key_Right) << 1;
     QTest::newRow("down crosses columns in item order") << 2 << int(Qt::Key_Down) << 3;
     QTest::newRow("up") << 4 << int(Qt::Key_Up) << 3;
@@ -377,6 +385,7 @@ void WindowTest::arrowsInRadioGroup_data()
     QTest::newRow("down wraps") << 8 << int(Qt::Key_Down) << 0;
     QTest::newRow("left wraps") << 0 << int(Qt::Key_Left) << 8;
     QTest::newRow("up wraps") << 0 << int(Qt::Key_Up) << 8;
+    // clang-format on
 }
 
 void WindowTest::arrowsInRadioGroup()
@@ -402,6 +411,7 @@ void WindowTest::keys_data()
     QTest::addColumn<QString>("focus");
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("generations");
+    // clang-format off
     QTest::newRow("Enter on the button") << "Button1" << int(Qt::Key_Return) << 1;
     QTest::newRow("keypad Enter on the button") << "Button1" << int(Qt::Key_Enter) << 1;
     QTest::newRow("Enter on the radio group") << "Radiogroup1" << int(Qt::Key_Return) << 1;
@@ -410,6 +420,7 @@ void WindowTest::keys_data()
     QTest::newRow("Escape on the button") << "Button1" << int(Qt::Key_Escape) << 0;
     QTest::newRow("Escape on the radio group") << "Radiogroup1" << int(Qt::Key_Escape) << 0;
     QTest::newRow("Escape in a spin edit") << "Spin2" << int(Qt::Key_Escape) << 0;
+    // clang-format on
 }
 
 void WindowTest::keys()
@@ -418,8 +429,8 @@ void WindowTest::keys()
     QFETCH(int, key);
     QFETCH(int, generations);
     showForm();
-    QWidget* target = focus == "Radiogroup1" ? form_->Radiogroup1->item(0)
-                                             : form_->findChild<QWidget*>(focus);
+    QWidget* target =
+        focus == "Radiogroup1" ? form_->Radiogroup1->item(0) : form_->findChild<QWidget*>(focus);
     target->setFocus();
     settle();
     const int before = form_->generationCount();
@@ -436,9 +447,11 @@ void WindowTest::keys()
 void WindowTest::eachEventMakesOneGeneration_data()
 {
     QTest::addColumn<QString>("event");
+    // clang-format off
     QTest::newRow("button click") << "button";
     QTest::newRow("scheme chosen by mouse") << "scheme";
     QTest::newRow("paint request") << "paint";
+    // clang-format on
 }
 
 void WindowTest::eachEventMakesOneGeneration()
