@@ -21,6 +21,18 @@ void fillRow(QRgb* first, QRgb* last, QRgb value)
     }
 }
 
+// Copies of rows make up most of the final paint. The C library's memcpy takes
+// the string-move instruction for rows of this length, which is slower here
+// than plain wide stores; x86-64 gets AVX variants chosen at load time.
+#if defined(__x86_64__) && defined(__GNUC__) && defined(__ELF__) && !defined(__SANITIZE_ADDRESS__)
+__attribute__((target_clones("avx512f", "avx2", "default")))
+#endif
+void copyRow(const QRgb* from, QRgb* to, std::size_t count)
+{
+    for (std::size_t i = 0; i < count; ++i)
+        to[i] = from[i];
+}
+
 } // namespace
 
 bool OffScreenPicture::resize(int width, int height, bool keepContent)
@@ -101,13 +113,13 @@ void OffScreenPicture::paintTiling(const std::vector<Tile>& tiles)
     const QRgb ink = toPixel(clBlack);
     uchar* const bits = image_.bits();
     const auto stride = static_cast<std::size_t>(image_.bytesPerLine());
-    const auto rowBytes = static_cast<std::size_t>(width) * sizeof(QRgb);
     std::vector<const Tile*> active;
     std::size_t next = 0;
     for (std::int32_t y = 0; y < height; ++y) {
         uchar* const line = bits + static_cast<std::size_t>(y) * stride;
         if (!fresh[static_cast<std::size_t>(y)]) {
-            std::memcpy(line, line - stride, rowBytes);
+            copyRow(reinterpret_cast<const QRgb*>(line - stride), reinterpret_cast<QRgb*>(line),
+                    static_cast<std::size_t>(width));
             continue;
         }
         // Tiles start and end only on fresh rows.
