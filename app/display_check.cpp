@@ -6,6 +6,6 @@ QString missingDisplayMessage(const QString& display, const QString& waylandDisp
         return {};
     return QStringLiteral("Tavorlin-Bilder needs a graphical display, and none is available here\n"
                           "(neither DISPLAY nor WAYLAND_DISPLAY is set).\n"
-                          "Start it from a desktop session, or under a virtual display:\n"
+                          "Start it on a desktop, or under a virtual display:\n"
                           "    xvfb-run build/release/app/tavorlin-bilder\n");
 }

@@ -13,7 +13,7 @@ program=build/release/app/tavorlin-bilder
 if [ "$(uname -s)" = Linux ] && [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] \
     && [ -z "${QT_QPA_PLATFORM:-}" ]; then
     echo "Built $program, but there is no display here to show its window on."
-    echo "Run it from a desktop session, or on a virtual display:"
+    echo "Run it on a desktop, or on a virtual display:"
     echo "    xvfb-run -s \"-screen 0 1280x800x24\" $program"
     exit 1
 fi
