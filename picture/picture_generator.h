@@ -5,7 +5,6 @@
 #include "picture_parameters.h"
 #include "presentation.h"
 
-#include <QImage>
 #include <cstdint>
 #include <vector>
 
