@@ -122,6 +122,15 @@ INSTANTIATE_TEST_SUITE_P(Pictures, PaintEveryRedrawTest,
                                            Redo{5, 100, 100, 100, 6}, Redo{100, 100, 100, 0, 8},
                                            Redo{17, 333, 517, 50, 5}));
 
+QImage patterned(QSize size, int salt)
+{
+    QImage image(size, QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x)
+            image.setPixel(x, y, qRgb(x * 5 + salt, y * 3, salt));
+    return image;
+}
+
 struct Centring {
     QSize picture;
     QSize box;
@@ -133,10 +142,7 @@ class PresentationTest : public ::testing::TestWithParam<Centring> {};
 TEST_P(PresentationTest, CentresTheUnscaledPictureOnWhite)
 {
     const Centring c = GetParam();
-    QImage picture(c.picture, QImage::Format_RGB32);
-    for (int y = 0; y < picture.height(); ++y)
-        for (int x = 0; x < picture.width(); ++x)
-            picture.setPixel(x, y, qRgb(x, y, 7));
+    const QImage picture = patterned(c.picture, 7);
 
     QImage target(3, 3, QImage::Format_RGB32);
     target.fill(Qt::black);
@@ -161,15 +167,6 @@ INSTANTIATE_TEST_SUITE_P(
                       Centring{QSize(5, 5), QSize(20, 2), QPoint(7, -1)},
                       Centring{QSize(5, 5), QSize(0, 0), QPoint(0, 0)},
                       Centring{QSize(6, 6), QSize(1, 1), QPoint(-2, -2)}));
-
-QImage patterned(QSize size, int salt)
-{
-    QImage image(size, QImage::Format_RGB32);
-    for (int y = 0; y < size.height(); ++y)
-        for (int x = 0; x < size.width(); ++x)
-            image.setPixel(x, y, qRgb(x * 5 + salt, y * 3, salt));
-    return image;
-}
 
 QImage composed(const QImage& picture, QSize box)
 {
