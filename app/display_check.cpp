@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavorlin-Bilder developers
+// SPDX-License-Identifier: MIT
+
 #include "display_check.h"
 
 QString missingDisplayMessage(const QString& display, const QString& waylandDisplay, const QString& platform)

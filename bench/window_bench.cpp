@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavorlin-Bilder developers
+// SPDX-License-Identifier: MIT
+
 // The window's own speed: what a person waits for between pressing
 // "Zeichnen" or letting go of the window's edge and seeing the new picture.
 

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Tavorlin-Bilder developers
+# SPDX-License-Identifier: MIT
 """Writes the seed corpus of the picture fuzzer: the pictures worth starting from."""
 import os
 import struct

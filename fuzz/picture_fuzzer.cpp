@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavorlin-Bilder developers
+// SPDX-License-Identifier: MIT
+
 // Drives whole generations of the picture core from arbitrary bytes and checks
 // what must hold for any input: the rectangles tile the picture, the names
 // follow the slots, and the presentation is the paint box's size, shows the

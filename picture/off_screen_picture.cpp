@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavorlin-Bilder developers
+// SPDX-License-Identifier: MIT
+
 #include "off_screen_picture.h"
 
 #include <algorithm>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavorlin-Bilder developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 #include "colour_schemes.h"

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Tavorlin-Bilder developers
+# SPDX-License-Identifier: MIT
 # Sourced by the other scripts: installs the Debian packages that are missing.
 install_missing() {
     local missing=()

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tavorlin-Bilder developers
+# SPDX-License-Identifier: MIT
 # Installs what is missing, builds everything and runs every test: the suite
 # in a release build and again under AddressSanitizer and
 # UndefinedBehaviorSanitizer, with a bounded fuzzing run over the picture core

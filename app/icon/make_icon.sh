@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tavorlin-Bilder developers
+# SPDX-License-Identifier: MIT
 # Draws the program's icon: a few coloured rectangles with black outlines, the
 # way the program's own pictures look, as a 64 x 64 image of 256 colours.
 # Writes tavorlin.png (the Qt resource) and tavorlin.ico (the Windows resource).

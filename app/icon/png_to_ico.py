@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Tavorlin-Bilder developers
+# SPDX-License-Identifier: MIT
 """Writes a 64 x 64 PNG as an icon file holding one 8-bit (256-colour) bitmap.
 
 ImageMagick shrinks the palette of an ICO to the colours in use, which would

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tavorlin-Bilder developers
+# SPDX-License-Identifier: MIT
 # Checks that every tracked C++ file follows .clang-format.
 # Usage (from the source root): clang_format_test.sh CLANG_FORMAT
 set -uo pipefail

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tavorlin-Bilder developers
+# SPDX-License-Identifier: MIT
 # Builds the Debian package, installs it on this machine, starts the installed program on
 # the offscreen platform, ends it, and removes the package again.
 # Usage: deb_package_test.sh BUILD_DIR SCRATCH_DIR APP_ID

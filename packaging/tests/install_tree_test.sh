@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tavorlin-Bilder developers
+# SPDX-License-Identifier: MIT
 # Installs the build into a scratch tree and validates what a desktop reads from it.
 # Usage: install_tree_test.sh BUILD_DIR SCRATCH_DIR APP_ID
 set -euo pipefail

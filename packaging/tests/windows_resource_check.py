@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Tavorlin-Bilder developers
+# SPDX-License-Identifier: MIT
 """Checks the Windows resources of the program without a Windows machine.
 
   windows_resource_check.py manifest FILE.manifest

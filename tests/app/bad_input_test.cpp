@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavorlin-Bilder developers
+// SPDX-License-Identifier: MIT
+
 // Whatever ends up in a spin edit, typed or pasted, reads as a defined
 // number, leaving the field brings it into range, and a repaint in between
 // draws the picture those readings define, or none, never an error box.

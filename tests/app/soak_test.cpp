@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavorlin-Bilder developers
+// SPDX-License-Identifier: MIT
+
 // A long run of the real window under everything a person can do to it:
 // presses, scheme changes by keyboard, typing good and bad values, partial
 // repaints and resizes from nothing to far beyond a screen. Nothing may
