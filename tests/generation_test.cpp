@@ -64,9 +64,9 @@ Observed observe(PictureGenerator& gen, RandomSource& rng, const PictureParamete
                 const TIdRect& was = last[i];
                 if (now.Right == was.Right && now.Bottom == was.Bottom)
                     continue;
-                Cut cut{was, now.Right != was.Right ? 'V' : 'H', 0,
-                        0,   static_cast<int>(last.size()),      qualifyingCount(last)};
+                Cut cut{was, now.Right != was.Right ? 'V' : 'H', 0, 0, static_cast<int>(last.size()), 0};
                 cut.offset = cut.kind == 'V' ? now.Width : now.Height;
+                cut.qualifying = qualifyingCount(last);
                 for (const TIdRect& r : last)
                     cut.largest = std::max(cut.largest, r.Area);
                 seen.cuts.push_back(cut);
