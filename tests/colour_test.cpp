@@ -6,6 +6,8 @@
 
 #include <functional>
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace tavorlin {
 namespace {
@@ -117,13 +119,42 @@ INSTANTIATE_TEST_SUITE_P(Tables, TableSchemeTest,
                                            TableCase{7, 7, rgb(47, 104, 1)},
                                            TableCase{8, 7, rgb(48, 1, 105)}));
 
-TEST(ColourTables, HoldTheirColours)
+struct Channels {
+    std::uint32_t red, green, blue;
+};
+
+struct TableEntries {
+    const char* name;
+    int scheme;
+    std::vector<Channels> entries;
+};
+
+class TableEntriesTest : public ::testing::TestWithParam<TableEntries> {};
+
+// Every slot, over three rounds of the table, gets its entry, packed as
+// red + green * 256 + blue * 65536.
+TEST_P(TableEntriesTest, EverySlotGetsItsEntry)
 {
-    EXPECT_EQ(ColorsYellow[5].blue, 154);
-    EXPECT_EQ(ColorsGreen[6].red, 210);
-    EXPECT_EQ(ColorsViolet[3].blue, 255);
-    EXPECT_EQ(ColorsViolet[1].green, 0);
+    const TableEntries c = GetParam();
+    const int period = static_cast<int>(c.entries.size());
+    RandomSource rng(3);
+    for (int slot = 0; slot < 3 * period; ++slot) {
+        const Channels& e = c.entries[static_cast<std::size_t>(slot % period)];
+        EXPECT_EQ(rectColour(c.scheme, 0, slot, rng), e.red + e.green * 256 + e.blue * 65536)
+            << "scheme " << c.scheme + 1 << ", slot " << slot;
+    }
 }
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Tables, TableEntriesTest, ::testing::Values(
+    TableEntries{"yellow", 6, {{100, 104, 0}, {147, 156, 3}, {206, 204, 0}, {255, 253, 8},
+                               {255, 255, 98}, {254, 254, 154}}},
+    TableEntries{"green", 7, {{47, 104, 1}, {104, 202, 3}, {97, 211, 28}, {162, 252, 43},
+                              {150, 250, 117}, {200, 254, 114}, {210, 250, 164}}},
+    TableEntries{"violet", 8, {{48, 1, 105}, {103, 0, 203}, {101, 51, 208}, {155, 49, 255},
+                               {155, 101, 255}, {202, 105, 247}, {211, 150, 254}}}),
+    [](const ::testing::TestParamInfo<TableEntries>& param) { return std::string(param.param.name); });
+// clang-format on
 
 TEST(WhiteShare, WhiteExactlyWhenTheShareExceedsTheDraw)
 {

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tavorlin-Bilder developers
 // SPDX-License-Identifier: MIT
 
+#include "colour_schemes.h"
 #include "off_screen_picture.h"
 #include "picture_test_support.h"
 #include "presentation.h"
@@ -56,34 +57,36 @@ TEST(OffScreenPicture, KeepsTheOldCornerAndFillsTheRestWithTheBrushWhenAsked)
     EXPECT_EQ(pixelMap(picture.image(), toPixel(rgb(9, 9, 9))), expected);
 }
 
-// The finished picture: black one-pixel frame around the whole, every
-// rectangle outlined on its outermost pixels and filled with one colour, so
-// neighbours meet in a two-pixel line.
-TEST(PicturePixels, EveryRectangleOutlinedAndFilled)
+// The finished picture: every rectangle outlined on its outermost pixels and
+// filled with the colour the completing redraw gave its slot. The rectangles
+// tile the picture, so this covers every pixel: the outer frame is one pixel
+// wide and neighbours meet in a two-pixel line.
+TEST(PicturePixels, EveryRectangleOutlinedAndFilledWithItsColour)
 {
     RandomSource rng(8);
+    int draws = 0;
     PictureGenerator gen(rng);
-    gen.Button1Click(params(100, 300, 200, 0, 0));
+    testing::generate(gen, rng, params(100, 300, 200, 0, 0), [&](std::int32_t) { ++draws; });
     ASSERT_EQ(gen.RectCount, 100);
+    testing::expectTiling(gen, 300, 200);
+
+    // Scheme "1" makes three draws a rectangle; the last redraw's are the last
+    // 300 of the generation.
+    RandomSource replay(8);
+    for (int k = 0; k < draws - 3 * 100; ++k)
+        replay.random(1);
     const QImage& image = gen.offScreen().image();
     ASSERT_EQ(image.size(), QSize(300, 200));
     const QRgb black = toPixel(clBlack);
-    for (const TIdRect& r : gen.Rects) {
-        const QRgb fill = image.pixel(r.Left + 1, r.Top + 1);
+    for (int i = 0; i < gen.RectCount; ++i) {
+        const TIdRect& r = gen.Rects[static_cast<std::size_t>(i)];
+        const QRgb fill = toPixel(rectColour(0, 0, i, replay));
         ASSERT_NE(fill, black);
         for (int y = r.Top; y < r.Bottom; ++y)
             for (int x = r.Left; x < r.Right; ++x) {
                 const bool edge = x == r.Left || x == r.Right - 1 || y == r.Top || y == r.Bottom - 1;
-                ASSERT_EQ(image.pixel(x, y), edge ? black : fill) << x << "," << y;
+                ASSERT_EQ(image.pixel(x, y), edge ? black : fill) << "slot " << i << " at " << x << "," << y;
             }
-    }
-    // Neighbours across a vertical cut: two black columns, fill on each side.
-    const TIdRect& r = gen.Rects[0];
-    if (r.Right < 300) {
-        const int y = r.Top + 1;
-        EXPECT_NE(image.pixel(r.Right - 2, y), black);
-        EXPECT_EQ(image.pixel(r.Right - 1, y), black);
-        EXPECT_EQ(image.pixel(r.Right, y), black);
     }
 }
 
@@ -102,14 +105,14 @@ TEST_P(PaintEveryRedrawTest, ShowsTheSamePixelsAsTheLiteralProcedure)
     QImage offScreen[2];
     for (int literal = 0; literal < 2; ++literal) {
         RandomSource rng(31337);
-        rng.setObserver([&](std::int32_t n) { draws[literal].push_back(n); });
+        const auto record = [&](std::int32_t n) { draws[literal].push_back(n); };
         PictureGenerator gen(rng);
         gen.setPaintEveryRedraw(literal == 1);
         RecordingSurface surface(QSize(700, 500));
         gen.setSurface(&surface);
         // Two generations, the second at another size, as a user would make them.
-        gen.Button1Click(params(c.count, c.width, c.height, c.whiteShare, c.scheme));
-        gen.Button1Click(params(c.count, c.height, c.width, c.whiteShare, c.scheme));
+        testing::generate(gen, rng, params(c.count, c.width, c.height, c.whiteShare, c.scheme), record);
+        testing::generate(gen, rng, params(c.count, c.height, c.width, c.whiteShare, c.scheme), record);
         shown[literal] = surface.shown;
         offScreen[literal] = gen.offScreen().image();
     }
@@ -241,7 +244,7 @@ TEST(Presentation, OnlyTheCompletingRedrawPresentsAndAShortGenerationNone)
     RecordingSurface surface(QSize(120, 110));
     gen.setSurface(&surface);
 
-    gen.Button1Click(params(5, 100, 100, 0, 6));
+    testing::generate(gen, rng, params(5, 100, 100, 0, 6));
     ASSERT_EQ(surface.shown.size(), 1u);
     const QImage first = surface.shown[0];
     EXPECT_EQ(first.size(), QSize(120, 110));
@@ -249,7 +252,7 @@ TEST(Presentation, OnlyTheCompletingRedrawPresentsAndAShortGenerationNone)
     EXPECT_EQ(first.pixel(10, 5), qRgb(0, 0, 0)) << "picture's corner at (10, 5)";
     EXPECT_EQ(first.pixel(9, 5), qRgb(255, 255, 255));
 
-    gen.Button1Click(params(100, 100, 801));
+    testing::generate(gen, rng, params(100, 100, 801));
     EXPECT_EQ(gen.RectCount, 1);
     EXPECT_EQ(surface.shown.size(), 1u) << "a generation without cuts presents nothing";
 }

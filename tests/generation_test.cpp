@@ -23,6 +23,7 @@ struct Cut {
     std::int32_t offset; // first piece's length along the cut side
     std::int32_t largest;
     int rectsBefore;
+    int qualifying; // rectangles of the list before the cut that may be cut
 };
 
 struct Observed {
@@ -30,13 +31,29 @@ struct Observed {
     std::vector<std::int32_t> draws;
 };
 
+bool verticalFits(std::int32_t w, std::int32_t h) { return h <= 2 * w && w <= 8 * h; }
+bool horizontalFits(std::int32_t w, std::int32_t h) { return w <= 2 * h && h <= 8 * w; }
+
+// The rectangles of `list` that qualify for a cut, in the integer form of the
+// rules: large enough beside the largest area, and one orientation fits.
+int qualifyingCount(const std::vector<TIdRect>& list)
+{
+    std::int32_t largest = 0;
+    for (const TIdRect& r : list)
+        largest = std::max(largest, r.Area);
+    return static_cast<int>(std::count_if(list.begin(), list.end(), [&](const TIdRect& r) {
+        return 5 * r.Area > 2 * largest &&
+               (verticalFits(r.Width, r.Height) || horizontalFits(r.Width, r.Height));
+    }));
+}
+
 // Runs one generation and reconstructs every cut by looking at the list each
 // time the generator draws: every cut is followed by a redraw, which draws.
 Observed observe(PictureGenerator& gen, RandomSource& rng, const PictureParameters& p)
 {
     Observed seen;
     std::vector<TIdRect> last;
-    rng.setObserver([&](std::int32_t n) {
+    testing::generate(gen, rng, p, [&](std::int32_t n) {
         seen.draws.push_back(n);
         const auto count = static_cast<std::size_t>(gen.RectCount);
         if (count == last.size())
@@ -47,8 +64,9 @@ Observed observe(PictureGenerator& gen, RandomSource& rng, const PictureParamete
                 const TIdRect& was = last[i];
                 if (now.Right == was.Right && now.Bottom == was.Bottom)
                     continue;
-                Cut cut{was, now.Right != was.Right ? 'V' : 'H', 0, 0, static_cast<int>(last.size())};
+                Cut cut{was, now.Right != was.Right ? 'V' : 'H', 0, 0, static_cast<int>(last.size()), 0};
                 cut.offset = cut.kind == 'V' ? now.Width : now.Height;
+                cut.qualifying = qualifyingCount(last);
                 for (const TIdRect& r : last)
                     cut.largest = std::max(cut.largest, r.Area);
                 seen.cuts.push_back(cut);
@@ -57,13 +75,8 @@ Observed observe(PictureGenerator& gen, RandomSource& rng, const PictureParamete
         }
         last.assign(gen.Rects.begin(), gen.Rects.begin() + gen.RectCount);
     });
-    gen.Button1Click(p);
-    rng.setObserver({});
     return seen;
 }
-
-bool verticalFits(std::int32_t w, std::int32_t h) { return h <= 2 * w && w <= 8 * h; }
-bool horizontalFits(std::int32_t w, std::int32_t h) { return w <= 2 * h && h <= 8 * w; }
 
 // The cut rules in pure integer arithmetic, independent of the generator's
 // floating-point form.
@@ -99,8 +112,7 @@ int schemeDraws(int scheme)
     return 1;
 }
 
-// The draws a generation must make, in order, given the cuts it made; the
-// candidate draw's range is only known to lie in 1 .. rectangles.
+// The draws a generation must make, in order, given the cuts it made.
 void expectDrawOrder(const Observed& seen, int scheme)
 {
     const auto redraw = [&](std::size_t& at, int rects) {
@@ -117,9 +129,7 @@ void expectDrawOrder(const Observed& seen, int scheme)
     redraw(at, 1);
     for (const Cut& cut : seen.cuts) {
         ASSERT_LT(at + 1, seen.draws.size());
-        const std::int32_t candidates = seen.draws[at++];
-        ASSERT_GE(candidates, 1);
-        ASSERT_LE(candidates, cut.rectsBefore);
+        ASSERT_EQ(seen.draws[at++], cut.qualifying) << "candidate draw, random(number of candidates)";
         const TIdRect& r = cut.before;
         if (verticalFits(r.Width, r.Height) && horizontalFits(r.Width, r.Height)) {
             ASSERT_EQ(seen.draws[at++], 2);
@@ -247,7 +257,7 @@ TEST(GenerationDraws, ColoursShareTheGeneratorWithTheCuts)
     for (int run = 0; run < 2; ++run) {
         RandomSource rng(11);
         PictureGenerator gen(rng);
-        gen.Button1Click(params(40, 750, 600, 0, run == 0 ? 0 : 6));
+        observe(gen, rng, params(40, 750, 600, 0, run == 0 ? 0 : 6));
         for (const TIdRect& r : gen.Rects)
             rights[run].push_back(r.Right * 1000 + r.Bottom);
     }
@@ -262,7 +272,7 @@ TEST(GenerationDraws, SameSeedSameScheme_SamePicture)
         PictureGenerator gen(rng);
         RecordingSurface surface(QSize(800, 700));
         gen.setSurface(&surface);
-        gen.Button1Click(params(60, 640, 480, 20, 4));
+        observe(gen, rng, params(60, 640, 480, 20, 4));
         ASSERT_EQ(surface.shown.size(), 1u);
         image = surface.shown.front();
     }
@@ -281,12 +291,10 @@ TEST_P(BadSizeTest, MakesNoPictureAndDrawsNothing)
     PictureGenerator gen(rng);
     RecordingSurface surface(QSize(300, 300));
     gen.setSurface(&surface);
-    int draws = 0;
-    rng.setObserver([&](std::int32_t) { ++draws; });
 
-    gen.Button1Click(params(40, GetParam().width, GetParam().height));
+    const Observed seen = observe(gen, rng, params(40, GetParam().width, GetParam().height));
 
-    EXPECT_EQ(draws, 0);
+    EXPECT_TRUE(seen.draws.empty());
     EXPECT_EQ(gen.RectCount, 0);
     EXPECT_TRUE(surface.shown.empty());
 }

@@ -7,8 +7,12 @@
 #include "id_rect.h"
 #include "picture_generator.h"
 #include "presentation.h"
+#include "random_source.h"
 
 #include <QImage>
+#include <algorithm>
+#include <cstddef>
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -66,6 +70,43 @@ inline PictureParameters params(int count, int width, int height, int whiteShare
     p.whiteShare = whiteShare;
     p.scheme = scheme;
     return p;
+}
+
+// Thrown from the draw observer to end a generation that has drawn more than
+// any generation can that cuts in every pass.
+struct RunawayGeneration {};
+
+// The most draws a generation of `count` rectangles makes: up to three per
+// rectangle in each of its redraws, and up to three per pass for the cut.
+inline std::size_t drawBound(int count)
+{
+    const auto n = static_cast<std::size_t>(std::clamp(count, 5, 100));
+    return 3 * n * (n + 1) / 2 + 3 * n;
+}
+
+// Runs one generation; `onDraw` sees the range of every draw. A generator
+// that stops cutting yet goes on passing is stopped at the bound and reported
+// with its parameters, instead of hanging the test program.
+inline void generate(PictureGenerator& gen, RandomSource& rng, const PictureParameters& p,
+                     const std::function<void(std::int32_t)>& onDraw = {})
+{
+    const std::size_t bound = drawBound(p.count);
+    std::size_t draws = 0;
+    rng.setObserver([&](std::int32_t n) {
+        if (++draws > bound)
+            throw RunawayGeneration{};
+        if (onDraw)
+            onDraw(n);
+    });
+    try {
+        gen.Button1Click(p);
+    } catch (const RunawayGeneration&) {
+        ADD_FAILURE() << "the generation of " << p.count << " rectangles on " << p.width << " x " << p.height
+                      << " (scheme " << p.scheme + 1 << ", white " << p.whiteShare << "%) made more than "
+                      << bound << " draws, more than one that cuts in every pass can make; stopped at "
+                      << gen.RectCount << " rectangles";
+    }
+    rng.setObserver({});
 }
 
 } // namespace tavorlin::testing

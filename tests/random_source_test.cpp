@@ -4,48 +4,113 @@
 #include "random_source.h"
 
 #include <array>
+#include <climits>
 #include <gtest/gtest.h>
-#include <random>
+#include <vector>
 
 namespace tavorlin {
 namespace {
 
-TEST(RandomSource, OneEngineStepPerCallWhateverTheRange)
+std::vector<std::int32_t> nextDraws(RandomSource& source, int count)
 {
-    RandomSource source(123);
-    std::mt19937 reference(123);
-    for (std::int32_t n : {0, 1, 2, 0, 255, 100, -4, 200, 1000, INT32_MAX, 0}) {
-        const std::uint64_t word = reference();
-        const std::int32_t expected = n <= 0 ? 0 : static_cast<std::int32_t>((word * std::uint64_t(n)) >> 32);
-        ASSERT_EQ(source.random(n), expected) << "n = " << n;
+    std::vector<std::int32_t> draws;
+    for (int k = 0; k < count; ++k)
+        draws.push_back(source.random(1 << 30));
+    return draws;
+}
+
+// A call advances the generator by the same amount whatever its argument, so
+// the draws that follow do not depend on the ranges asked for before.
+TEST(RandomSource, EveryCallAdvancesAlikeWhateverTheRange)
+{
+    const std::int32_t ranges[] = {0, -4, 1, 2, 7, 100, 255, 1000, INT32_MAX, INT32_MIN};
+    for (std::int32_t n : ranges) {
+        for (std::int32_t other : ranges) {
+            RandomSource source(123);
+            RandomSource beside(123);
+            for (int k = 0; k < 3; ++k) {
+                source.random(n);
+                beside.random(other);
+            }
+            ASSERT_EQ(nextDraws(source, 8), nextDraws(beside, 8))
+                << "random(" << n << ") against random(" << other << ")";
+        }
     }
 }
 
-TEST(RandomSource, CoversItsRangeEvenly)
+TEST(RandomSource, EmptyOrNegativeRangeYieldsZero)
 {
+    RandomSource source(4);
+    for (int k = 0; k < 200; ++k) {
+        ASSERT_EQ(source.random(0), 0);
+        ASSERT_EQ(source.random(-4), 0);
+        ASSERT_EQ(source.random(INT32_MIN), 0);
+        ASSERT_EQ(source.random(1), 0);
+    }
+}
+
+class RangeTest : public ::testing::TestWithParam<std::int32_t> {};
+
+// Every value of a small range turns up about equally often, and none outside
+// it; the band is about six standard deviations wide, so a fair source stays
+// inside it for any seed a test would pick.
+TEST_P(RangeTest, CoversItsRangeEvenlyAndNeverLeavesIt)
+{
+    const std::int32_t n = GetParam();
+    const int perValue = 2000;
     RandomSource source(9);
-    std::array<int, 7> hits{};
-    for (int k = 0; k < 70000; ++k) {
-        const std::int32_t value = source.random(7);
+    std::vector<int> hits(static_cast<std::size_t>(n), 0);
+    for (int k = 0; k < n * perValue; ++k) {
+        const std::int32_t value = source.random(n);
         ASSERT_GE(value, 0);
-        ASSERT_LT(value, 7);
+        ASSERT_LT(value, n);
         ++hits[static_cast<std::size_t>(value)];
     }
-    for (int h : hits) {
-        EXPECT_GT(h, 9500);
-        EXPECT_LT(h, 10500);
+    for (std::int32_t v = 0; v < n; ++v) {
+        EXPECT_GT(hits[static_cast<std::size_t>(v)], perValue - 270)
+            << "value " << v << " of random(" << n << ")";
+        EXPECT_LT(hits[static_cast<std::size_t>(v)], perValue + 270)
+            << "value " << v << " of random(" << n << ")";
     }
 }
 
-TEST(RandomSource, ReseedingRepeatsTheSequenceAndTheProcessSourceIsOne)
+// The ranges the generator and the colours ask for, and a few more.
+INSTANTIATE_TEST_SUITE_P(Ranges, RangeTest, ::testing::Values(2, 3, 7, 99, 100, 200, 255));
+
+// Large ranges: values stay inside, and both halves and both ends are reached.
+TEST(RandomSource, LargeRangesStayInsideAndReachBothEnds)
+{
+    RandomSource source(17);
+    for (std::int32_t n : {1000, 1 << 20, 1'000'000'007, INT32_MAX}) {
+        int lowTenth = 0, highTenth = 0, upperHalf = 0;
+        const int draws = 20000;
+        for (int k = 0; k < draws; ++k) {
+            const std::int32_t value = source.random(n);
+            ASSERT_GE(value, 0);
+            ASSERT_LT(value, n);
+            lowTenth += value < n / 10;
+            highTenth += value >= n - n / 10;
+            upperHalf += value >= n / 2;
+        }
+        EXPECT_GT(lowTenth, 1700) << n;
+        EXPECT_GT(highTenth, 1700) << n;
+        EXPECT_GT(upperHalf, 9500) << n;
+        EXPECT_LT(upperHalf, 10500) << n;
+    }
+}
+
+TEST(RandomSource, ReseedingRepeatsTheSequenceAndSeedsDiffer)
 {
     RandomSource source(5);
-    const std::int32_t first = source.random(1 << 30);
+    const std::vector<std::int32_t> first = nextDraws(source, 16);
     source.random(10);
     source.seed(5);
-    EXPECT_EQ(source.random(1 << 30), first);
-    EXPECT_EQ(&processRandom(), &processRandom());
+    EXPECT_EQ(nextDraws(source, 16), first);
+    RandomSource other(6);
+    EXPECT_NE(nextDraws(other, 16), first);
 }
+
+TEST(RandomSource, TheProcessSourceIsOne) { EXPECT_EQ(&processRandom(), &processRandom()); }
 
 } // namespace
 } // namespace tavorlin

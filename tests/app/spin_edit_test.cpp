@@ -3,6 +3,7 @@
 
 #include "spin_edit.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -48,6 +49,7 @@ void SpinEditTest::value()
     SpinEdit spin(5, 100, 40);
     typeInto(spin, text);
     QCOMPARE(spin.value(), value);
+    // Reading the value leaves the text alone.
     QCOMPARE(spin.text(), text);
 }
 
@@ -108,7 +110,10 @@ void SpinEditTest::leavingBringsIntoRange()
     QVERIFY(QTest::qWaitForWindowActive(&window));
     spin->setFocus();
     QVERIFY(spin->hasFocus());
-    typeInto(*spin, text);
+    // Typed key by key, the text stands as typed, in range or not, while the
+    // field has the focus.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(QApplication::focusWidget(), text);
     QCOMPARE(spin->text(), text);
     other->setFocus();
     QCOMPARE(spin->text(), after);
