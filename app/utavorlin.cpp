@@ -27,9 +27,12 @@ constexpr int DesignedOuterWidth = 987;
 constexpr int DesignedOuterHeight = 704;
 constexpr int PanelWidth = 161;
 
+// Where Verdana is missing, the named fallback keeps fontconfig from choosing
+// a substitute whose metrics cut the texts off.
 QFont verdana(int pixels)
 {
-    QFont font(QStringLiteral("Verdana"));
+    QFont font;
+    font.setFamilies({QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans")});
     font.setPixelSize(pixels);
     return font;
 }
