@@ -97,6 +97,11 @@ def ensure_pyatspi():
     skip("pyatspi is missing (package python3-pyatspi)")
 
 
+def die_with_parent():
+    PR_SET_PDEATHSIG = 1
+    ctypes.CDLL(None).prctl(PR_SET_PDEATHSIG, signal.SIGTERM, 0, 0, 0)
+
+
 class Processes:
     """Everything this test starts. As a subreaper it also inherits what they leave orphaned."""
 
@@ -109,7 +114,8 @@ class Processes:
             raise OSError(ctypes.get_errno(), "prctl(PR_SET_CHILD_SUBREAPER)")
 
     def start(self, args, env, **kwargs):
-        process = subprocess.Popen(args, env=env, **kwargs)
+        # Should this script be killed outright, what it started goes with it.
+        process = subprocess.Popen(args, env=env, preexec_fn=die_with_parent, **kwargs)
         self.started.append(process)
         return process
 
@@ -326,6 +332,8 @@ def run(program, tools, processes, env):
 
     wait_for("a steady picture", steady)
     before = last[0]
+    colours = {before[i:i + 3] for i in range(0, len(before), 3 * 101)}
+    check(len(colours) > 2, f"no picture on the screen, only {len(colours)} colours")
     time.sleep(0.5)
     check(region(screen_pixels(tools, env), box) == before, "the picture changed by itself")
     button = elements[("push button", "Zeichnen")].queryAction()
@@ -355,6 +363,8 @@ def main():
         if sanitizer in os.environ:
             env[sanitizer] = os.environ[sanitizer]
     processes = Processes(runtime)
+    # A timeout's SIGTERM still runs the clean-up below.
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit("FAILED: terminated"))
     failure = None
     try:
         run(program, tools, processes, env)
