@@ -3,9 +3,11 @@
 
 #include "window_accessibility.h"
 
+#include <QAbstractSpinBox>
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QLabel>
+#include <QLineEdit>
 
 namespace {
 
@@ -44,5 +46,17 @@ void describeForAssistiveTools(QWidget& window)
         const QString words = label->text().simplified();
         if (words != label->text())
             label->setAccessibleName(words);
+    }
+    // A field's text lives in an inner editor that readers do not see, so a
+    // step or a keystroke would go unannounced without the field's own event.
+    const auto fields = window.findChildren<QAbstractSpinBox*>();
+    for (QAbstractSpinBox* field : fields) {
+        auto* editor = field->findChild<QLineEdit*>();
+        if (!editor)
+            continue;
+        QObject::connect(editor, &QLineEdit::textChanged, field, [field] {
+            QAccessibleValueChangeEvent event(field, field->property("value"));
+            QAccessible::updateAccessibility(&event);
+        });
     }
 }

@@ -240,6 +240,18 @@ def run(program, tools, processes, env):
     os.environ.update(env)
 
     import pyatspi  # only now: the client finds the buses through the environment
+    from gi.repository import GLib
+
+    # Names of the elements that announced a new value, as a reader hears them.
+    announced = []
+    pyatspi.Registry.registerEventListener(lambda event: announced.append(event.source.name),
+                                           "object:property-change:accessible-value")
+
+    def heard(name):
+        context = GLib.MainContext.default()
+        while context.pending():
+            context.iteration(False)
+        return name in announced
 
     app_env = dict(env, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
     program_process = processes.start([program], app_env)
@@ -301,13 +313,18 @@ def run(program, tools, processes, env):
                         lambda: int(value.currentValue) == expected and count.queryText().getText(0, -1)
                         == str(expected))
 
+    # A step that changes the value is announced; one at the end of the range changes nothing.
     steps = [("increase", None, 41), ("decrease", None, 40), ("decrease", 5, 5), ("increase", 100, 100)]
     for name, start, expected in steps:
         if start is not None:
             value.currentValue = start
             reads(start)
+        before = int(value.currentValue)
+        announced.clear()
         check(action.doAction(actions[name]), f"{name} refused")
         reads(expected)
+        if expected != before:
+            wait_for(f"the {name} announced", lambda: heard("Anzahl"))
 
     # Set through Value, in range and beyond it, and typed through EditableText.
     value.currentValue = 25
