@@ -27,6 +27,7 @@ import time
 SKIPPED = 77
 SYSTEM_PYTHON = "/usr/bin/python3"
 LAUNCHER_PLACES = ("/usr/libexec/at-spi-bus-launcher", "/usr/lib/at-spi2-core/at-spi-bus-launcher")
+SCREEN_WIDTH, SCREEN_HEIGHT = 1280, 800
 # Only guards against a hang; nothing here measures speed.
 PATIENCE_SECONDS = 60
 
@@ -199,7 +200,7 @@ def describe(pid):
 
 def start_xvfb(processes, tools, env):
     read_end, write_end = os.pipe()
-    processes.start([tools["Xvfb"], "-displayfd", str(write_end), "-screen", "0", "1280x800x24",
+    processes.start([tools["Xvfb"], "-displayfd", str(write_end), "-screen", "0", f"{SCREEN_WIDTH}x{SCREEN_HEIGHT}x24",
                      "-nolisten", "tcp", "-noreset"], env, pass_fds=(write_end,),
                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     os.close(write_end)
@@ -218,7 +219,7 @@ def start_session_bus(processes, tools, env):
 
 
 def screen_pixels(tools, env):
-    """The whole X screen as raw RGB bytes, 1280 x 800."""
+    """The whole X screen as raw RGB bytes, row by row."""
     return subprocess.run([tools["import"], "-silent", "-window", "root", "-depth", "8", "rgb:-"], env=env,
                           check=True, capture_output=True, timeout=PATIENCE_SECONDS).stdout
 
@@ -227,7 +228,7 @@ def region(pixels, extents):
     x, y, width, height = extents
     rows = []
     for row in range(y, y + height):
-        start = (row * 1280 + x) * 3
+        start = (row * SCREEN_WIDTH + x) * 3
         rows.append(pixels[start:start + width * 3])
     return b"".join(rows)
 
@@ -338,7 +339,7 @@ def run(program, tools, processes, env):
     image = elements[("image", "Bild")]
     extents = image.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
     box = (extents.x, extents.y, extents.width, extents.height)
-    check(box[2] > 0 and box[3] > 0 and box[0] + box[2] <= 1280 and box[1] + box[3] <= 800,
+    check(box[2] > 0 and box[3] > 0 and box[0] + box[2] <= SCREEN_WIDTH and box[1] + box[3] <= SCREEN_HEIGHT,
           f"the picture's place on the screen {box}")
     last = [None]
 
