@@ -11,6 +11,12 @@
 // the field brings the text back into range. Nothing here starts a drawing.
 class SpinEdit : public QAbstractSpinBox {
     Q_OBJECT
+    // What the toolkit's accessibility reads and writes for screen readers;
+    // "stepSize" is the name it asks for.
+    Q_PROPERTY(int value READ value WRITE setValueInRange)
+    Q_PROPERTY(int minimum READ minimum CONSTANT)
+    Q_PROPERTY(int maximum READ maximum CONSTANT)
+    Q_PROPERTY(int stepSize READ stepSize CONSTANT)
 public:
     SpinEdit(int minimum, int maximum, int value, QWidget* parent = nullptr);
 
@@ -18,6 +24,9 @@ public:
     int maximum() const { return maximum_; }
     int value() const;
     void setValue(int value);
+    // A value set from outside the field, like a step, lands in range.
+    void setValueInRange(int value) { setValue(clamped(value)); }
+    int stepSize() const { return 1; }
 
     void stepBy(int steps) override;
     QValidator::State validate(QString& input, int& pos) const override;

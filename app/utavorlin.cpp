@@ -8,6 +8,7 @@
 #include "random_source.h"
 #include "spin_edit.h"
 #include "tavorlin_application.h"
+#include "window_accessibility.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -27,9 +28,12 @@ constexpr int DesignedOuterWidth = 987;
 constexpr int DesignedOuterHeight = 704;
 constexpr int PanelWidth = 161;
 
+// Where Verdana is missing, the named fallback keeps fontconfig from choosing
+// a substitute whose metrics cut the texts off.
 QFont verdana(int pixels)
 {
-    QFont font(QStringLiteral("Verdana"));
+    QFont font;
+    font.setFamilies({QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans")});
     font.setPixelSize(pixels);
     return font;
 }
@@ -157,6 +161,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), picture_(tavorlin::processRan
     Paintbox1->setAccessibleName(QStringLiteral("Bild"));
     Paintbox1->setAccessibleDescription(
         QStringLiteral("Zeigt das zuletzt konstruierte Bild aus Rechtecken, mittig dargestellt"));
+    describeForAssistiveTools(*this);
 
     const std::pair<QWidget*, const char*> names[] = {{Panel2, "Panel2"},
                                                       {Panel1, "Panel1"},

@@ -19,6 +19,7 @@ BUILD_PACKAGES=(cmake make g++ pkg-config qt6-base-dev libgl-dev libgtest-dev li
 # For the tests: fonts for the window's texts, the toolkit's German texts, clang with its
 # fuzzing runtime.
 TEST_PACKAGES=(fonts-dejavu-core qt6-translations-l10n clang libclang-rt-dev)
+TEST_PACKAGES+=(xvfb dbus at-spi2-core python3-pyatspi imagemagick) # the program on a virtual desktop, read by a screen reader's client
 # To run the program: a font for its texts, the toolkit's German texts, and a virtual
 # display for machines without one.
 RUN_PACKAGES=(fonts-dejavu-core qt6-translations-l10n xvfb xauth)

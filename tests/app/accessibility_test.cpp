@@ -56,6 +56,12 @@ private slots:
     void fieldsAreLabelledByTheirLabels();
     void paintBox();
     void captionsCarryNoShortcuts();
+    void fieldValues_data();
+    void fieldValues();
+    void valuesSetFromOutsideStayInRange_data();
+    void valuesSetFromOutsideStayInRange();
+    void windowIsANamedFrame();
+    void captionsReadAsOneLine();
 
 private:
     std::unique_ptr<TForm1> form_;
@@ -168,6 +174,101 @@ void AccessibilityTest::captionsCarryNoShortcuts()
         QVERIFY2(!label->text().contains(QLatin1Char('&')), qPrintable(label->text()));
     QVERIFY(!form_->Button1->text().contains(QLatin1Char('&')));
     QVERIFY(!form_->Radiogroup1->title().contains(QLatin1Char('&')));
+}
+
+void AccessibilityTest::fieldValues_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<int>("minimum");
+    QTest::addColumn<int>("maximum");
+    // clang-format off
+    QTest::newRow("count") << "Spin1" << 40 << 5 << 100;
+    QTest::newRow("width") << "Spin2" << 750 << 100 << 1000;
+    QTest::newRow("height") << "Spin3" << 600 << 100 << 1000;
+    QTest::newRow("white share") << "Spin4" << 0 << 0 << 100;
+    // clang-format on
+}
+
+void AccessibilityTest::fieldValues()
+{
+    QFETCH(QString, field);
+    QFETCH(int, value);
+    QFETCH(int, minimum);
+    QFETCH(int, maximum);
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(form_->findChild<SpinEdit*>(field));
+    QVERIFY(iface);
+    QAccessibleValueInterface* values = iface->valueInterface();
+    QVERIFY(values);
+    QCOMPARE(values->currentValue().toInt(), value);
+    QCOMPARE(values->minimumValue().toInt(), minimum);
+    QCOMPARE(values->maximumValue().toInt(), maximum);
+    // Readers step by this; without it the toolkit would step by a tenth of the range.
+    QCOMPARE(values->minimumStepSize().toInt(), 1);
+}
+
+void AccessibilityTest::valuesSetFromOutsideStayInRange_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QVariant>("set");
+    QTest::addColumn<QString>("text");
+    // clang-format off
+    QTest::newRow("in range") << "Spin1" << QVariant(25) << "25";
+    QTest::newRow("a step up as readers send it") << "Spin1" << QVariant(41.0) << "41";
+    QTest::newRow("above the maximum") << "Spin1" << QVariant(101.0) << "100";
+    QTest::newRow("below the minimum") << "Spin1" << QVariant(4) << "5";
+    QTest::newRow("width above") << "Spin2" << QVariant(1500) << "1000";
+    QTest::newRow("white share below") << "Spin4" << QVariant(-1.0) << "0";
+    // clang-format on
+}
+
+void AccessibilityTest::valuesSetFromOutsideStayInRange()
+{
+    QFETCH(QString, field);
+    QFETCH(QVariant, set);
+    QFETCH(QString, text);
+    auto* spin = form_->findChild<SpinEdit*>(field);
+    QVERIFY(spin);
+    const QString before = spin->text();
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(spin);
+    QVERIFY(iface && iface->valueInterface());
+    const int generations = form_->generationCount();
+    iface->valueInterface()->setCurrentValue(set);
+    QCOMPARE(spin->text(), text);
+    QCOMPARE(iface->valueInterface()->currentValue().toInt(), text.toInt());
+    QCOMPARE(iface->text(QAccessible::Value), text);
+    // Like typing, setting a value draws nothing by itself.
+    QCOMPARE(form_->generationCount(), generations);
+    spin->setValue(before.toInt());
+}
+
+void AccessibilityTest::windowIsANamedFrame()
+{
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(form_.get());
+    QVERIFY(iface);
+    QCOMPARE(iface->role(), QAccessible::Window);
+    QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Tavorlin-Bilder"));
+    // Minimised, the toolkit would fall back to an icon text the window does not have.
+    form_->showMinimized();
+    QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Tavorlin-Bilder"));
+    form_->showNormal();
+    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+}
+
+void AccessibilityTest::captionsReadAsOneLine()
+{
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(form_->Label1);
+    QVERIFY(iface);
+    QCOMPARE(iface->text(QAccessible::Name),
+             QStringLiteral("Konstruktion von Bildern im Stil von Quimo Tavorlin"));
+    // The window still shows the three lines.
+    QCOMPARE(form_->Label1->text().count(QLatin1Char('\n')), 2);
+    const auto labels = form_->findChildren<QLabel*>();
+    for (QLabel* label : labels) {
+        const QString name = QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name);
+        QVERIFY2(!name.isEmpty() && name == name.simplified(),
+                 qPrintable(label->objectName() + QLatin1Char(':') + name));
+    }
 }
 
 int main(int argc, char** argv)
