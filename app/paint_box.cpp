@@ -5,6 +5,8 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <QShowEvent>
+#include <QWindow>
 
 PaintBox::PaintBox(QWidget* parent) : QWidget(parent)
 {
@@ -23,6 +25,39 @@ void PaintBox::resizeEvent(QResizeEvent* event)
     QWidget::resizeEvent(event);
 }
 
+void PaintBox::showEvent(QShowEvent* event)
+{
+    // The window's handle exists by now; a second install changes nothing.
+    if (QWindow* handle = window()->windowHandle())
+        handle->installEventFilter(this);
+    // Shown by the window system, not by the program: the window is back
+    // from minimised, and a showing gets a new picture.
+    if (event->spontaneous())
+        update();
+    QWidget::showEvent(event);
+}
+
+bool PaintBox::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != window()->windowHandle())
+        return false;
+    if (event->type() == QEvent::FocusOut) {
+        fresh_ = QRegion();
+    } else if (event->type() == QEvent::Paint && isVisible()) {
+        // The platform reports a part of the window in view that needs its
+        // pixels again, such as one just uncovered. Left alone, the toolkit
+        // would put back its saved copy without asking this box.
+        const QRegion clip =
+            static_cast<QPaintEvent*>(event)->region().translated(-mapTo(window(), QPoint())) & rect();
+        // X11 reports the window once more after each mapping and resize:
+        // those pixels hold the picture just made for them, no new request.
+        if (!(clip - fresh_).isEmpty())
+            update(clip);
+    }
+    // Let the toolkit go on to show what it has, or to paint what is now due.
+    return false;
+}
+
 tavorlin::PresentationBitmap* PaintBox::presentationTarget()
 {
     // Inside a partial repaint the old picture must stay outside the clip.
@@ -35,6 +70,8 @@ void PaintBox::drawBitmap(const tavorlin::PresentationBitmap& bitmap)
 {
     if (bitmap.image().isNull())
         return;
+    if (!paintClip_)
+        fresh_ = QRegion();
     if (&bitmap != &shown_)
         shown_.copyFrom(bitmap, paintClip_ ? *paintClip_ : QRegion(bitmap.image().rect()));
 
@@ -55,6 +92,7 @@ void PaintBox::paintEvent(QPaintEvent* event)
             const QRegion*& clip;
             ~ClipReset() { clip = nullptr; }
         } reset{paintClip_};
+        fresh_ = event->region();
         paintHandler_();
     }
     // No picture came since a resize: the old one stays where it was.

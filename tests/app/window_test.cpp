@@ -15,6 +15,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QTest>
+#include <QWindow>
 #include <algorithm>
 #include <memory>
 #include <stdexcept>
@@ -51,6 +52,29 @@ QImage expectedPresentation(const TForm1& form)
     QImage expected;
     tavorlin::composePresentation(form.picture().offScreen().image(), form.Paintbox1->size(), expected);
     return expected;
+}
+
+// What the platform does when a part of a window in view needs its pixels
+// again: it first offers the part as a paint event, then exposes it.
+void exposeWindowPart(TForm1& form, const QRegion& part)
+{
+    QWindow* window = form.windowHandle();
+    QPaintEvent paint(part);
+    QCoreApplication::sendEvent(window, &paint);
+    QExposeEvent expose(part);
+    QCoreApplication::sendEvent(window, &expose);
+}
+
+// Every pixel of `now` inside `inside` as in `fresh`, every other one as in `old`.
+bool showsOnlyInside(const QImage& now, const QImage& fresh, const QImage& old, const QRegion& inside)
+{
+    for (int y = 0; y < now.height(); ++y)
+        for (int x = 0; x < now.width(); ++x) {
+            const QImage& want = inside.contains(QPoint(x, y)) ? fresh : old;
+            if (now.pixel(x, y) != want.pixel(x, y))
+                return false;
+        }
+    return true;
 }
 
 QWidget* focusOwner()
@@ -93,6 +117,9 @@ private slots:
     void reclickingSelectedSchemeDrawsNothing();
     void partialRepaintShowsNewPictureOnlyInClip();
     void resizeCentresNewPicture();
+    void restoreFromMinimisedMakesOneGeneration();
+    void exposedPart_data();
+    void exposedPart();
 
     void handlerFailureIsShownAndProgramGoesOn();
     void paintFailureIsShownOnce();
@@ -268,6 +295,12 @@ void WindowTest::creationDrawsHiddenThenFirstPaintDraws()
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QTRY_COMPARE(form.generationCount(), 2);
+    settle();
+    QCOMPARE(form.generationCount(), 2);
+    QCOMPARE(onScreen(form), expectedPresentation(form));
+
+    // X11 reports the whole window once more after mapping it: no third picture.
+    exposeWindowPart(form, QRect(QPoint(0, 0), form.size()));
     settle();
     QCOMPARE(form.generationCount(), 2);
     QCOMPARE(onScreen(form), expectedPresentation(form));
@@ -540,6 +573,76 @@ void WindowTest::resizeCentresNewPicture()
     QCOMPARE(now.pixel(dx, dy - 1), qRgb(255, 255, 255));
     QCOMPARE(now.pixel(dx + 750, dy + 599), qRgb(255, 255, 255));
     QCOMPARE(now.pixel(dx + 749, dy + 600), qRgb(255, 255, 255));
+}
+
+void WindowTest::restoreFromMinimisedMakesOneGeneration()
+{
+    showForm();
+    const QImage old = onScreen(*form_);
+    const int before = form_->generationCount();
+
+    form_->showMinimized();
+    settle();
+    QVERIFY(form_->isMinimized());
+    QCOMPARE(form_->generationCount(), before);
+
+    form_->showNormal();
+    QTRY_COMPARE(form_->generationCount(), before + 1);
+    settle();
+    QCOMPARE(form_->generationCount(), before + 1);
+    const QImage now = onScreen(*form_);
+    QCOMPARE(now, expectedPresentation(*form_));
+    QVERIFY(now != old);
+}
+
+void WindowTest::exposedPart_data()
+{
+    QTest::addColumn<QRect>("exposed"); // in the window
+    QTest::addColumn<bool>("coveredFirst");
+    QTest::addColumn<QRect>("drawn"); // in the paint box; empty: no generation
+
+    const QRect wholeWindow(0, 0, 971, 665);
+    const QRect wholeBox(0, 0, 810, 665);
+    // clang-format off
+    QTest::newRow("inside the paint box") << QRect(411, 150, 200, 120) << true << QRect(250, 150, 200, 120);
+    QTest::newRow("across panel and paint box") << QRect(100, 300, 161, 50) << true << QRect(0, 300, 100, 50);
+    QTest::newRow("the panel only") << QRect(10, 10, 140, 300) << true << QRect();
+    QTest::newRow("the whole window") << wholeWindow << true << wholeBox;
+    // Without another window in between, the same pixels just drawn again.
+    QTest::newRow("repeat of the last paint") << wholeWindow << false << QRect();
+    QTest::newRow("part of the last paint") << QRect(411, 150, 200, 120) << false << QRect();
+    // clang-format on
+}
+
+void WindowTest::exposedPart()
+{
+    QFETCH(QRect, exposed);
+    QFETCH(bool, coveredFirst);
+    QFETCH(QRect, drawn);
+    showForm();
+    if (coveredFirst) {
+        // Another window comes over this one and goes away again.
+        QWidget cover;
+        cover.setGeometry(QRect(form_->mapToGlobal(exposed.topLeft()), exposed.size()));
+        cover.show();
+        cover.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&cover));
+        cover.close();
+        settle();
+    }
+    const QImage old = onScreen(*form_);
+    const int before = form_->generationCount();
+
+    exposeWindowPart(*form_, exposed);
+    QCOMPARE(form_->generationCount(), before + (drawn.isEmpty() ? 0 : 1));
+    settle();
+    QCOMPARE(form_->generationCount(), before + (drawn.isEmpty() ? 0 : 1));
+
+    const QImage now = onScreen(*form_);
+    QVERIFY(showsOnlyInside(now, expectedPresentation(*form_), old, drawn));
+    if (!drawn.isEmpty())
+        QVERIFY(now.copy(drawn) != old.copy(drawn));
+    QCOMPARE(form_->Paintbox1->image(), now);
 }
 
 void WindowTest::handlerFailureIsShownAndProgramGoesOn()
