@@ -3,7 +3,8 @@
 
 #include "spin_edit.h"
 
-#include <QApplication>
+#include "tavorlin_application.h"
+
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <algorithm>
@@ -61,7 +62,7 @@ void SpinEdit::focusOutEvent(QFocusEvent* event)
 void SpinEdit::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        QApplication::beep();
+        TavorlinApplication::beep();
         event->accept();
         return;
     }

@@ -130,6 +130,7 @@ private:
 
     std::unique_ptr<FailingForm> form_;
     QStringList errors_;
+    int beeps_ = 0;
 };
 
 void WindowTest::init()
@@ -141,6 +142,7 @@ void WindowTest::init()
         QCOMPARE(title, QStringLiteral("Tavorlin-Bilder"));
         errors_.append(text);
     });
+    app->setBeep([this] { ++beeps_; });
     form_ = std::make_unique<FailingForm>();
     // The pictures of a test are the same on every run.
     tavorlin::processRandom().seed(20240611);
@@ -447,15 +449,17 @@ void WindowTest::keys_data()
     QTest::addColumn<QString>("focus");
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("generations");
+    QTest::addColumn<int>("beeps");
     // clang-format off
-    QTest::newRow("Enter on the button") << "Button1" << int(Qt::Key_Return) << 1;
-    QTest::newRow("keypad Enter on the button") << "Button1" << int(Qt::Key_Enter) << 1;
-    QTest::newRow("Enter on the radio group") << "Radiogroup1" << int(Qt::Key_Return) << 1;
-    QTest::newRow("Enter in a spin edit") << "Spin1" << int(Qt::Key_Return) << 0;
-    QTest::newRow("keypad Enter in a spin edit") << "Spin3" << int(Qt::Key_Enter) << 0;
-    QTest::newRow("Escape on the button") << "Button1" << int(Qt::Key_Escape) << 0;
-    QTest::newRow("Escape on the radio group") << "Radiogroup1" << int(Qt::Key_Escape) << 0;
-    QTest::newRow("Escape in a spin edit") << "Spin2" << int(Qt::Key_Escape) << 0;
+    QTest::newRow("Enter on the button") << "Button1" << int(Qt::Key_Return) << 1 << 0;
+    QTest::newRow("keypad Enter on the button") << "Button1" << int(Qt::Key_Enter) << 1 << 0;
+    QTest::newRow("Enter on the radio group") << "Radiogroup1" << int(Qt::Key_Return) << 1 << 0;
+    QTest::newRow("keypad Enter on the radio group") << "Radiogroup1" << int(Qt::Key_Enter) << 1 << 0;
+    QTest::newRow("Enter in a spin edit") << "Spin1" << int(Qt::Key_Return) << 0 << 1;
+    QTest::newRow("keypad Enter in a spin edit") << "Spin3" << int(Qt::Key_Enter) << 0 << 1;
+    QTest::newRow("Escape on the button") << "Button1" << int(Qt::Key_Escape) << 0 << 0;
+    QTest::newRow("Escape on the radio group") << "Radiogroup1" << int(Qt::Key_Escape) << 0 << 0;
+    QTest::newRow("Escape in a spin edit") << "Spin2" << int(Qt::Key_Escape) << 0 << 0;
     // clang-format on
 }
 
@@ -464,17 +468,20 @@ void WindowTest::keys()
     QFETCH(QString, focus);
     QFETCH(int, key);
     QFETCH(int, generations);
+    QFETCH(int, beeps);
     showForm();
     QWidget* target =
         focus == "Radiogroup1" ? form_->Radiogroup1->item(0) : form_->findChild<QWidget*>(focus);
     target->setFocus();
     settle();
     const int before = form_->generationCount();
+    beeps_ = 0;
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
     QCOMPARE(form_->generationCount(), before + generations);
     settle();
     QCOMPARE(form_->generationCount(), before + generations);
+    QCOMPARE(beeps_, beeps);
     QCOMPARE(focusOwner(), target);
     QVERIFY(form_->isVisible());
     QCOMPARE(form_->Radiogroup1->itemIndex(), 0);
