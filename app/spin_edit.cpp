@@ -7,6 +7,7 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QWheelEvent>
 #include <algorithm>
 
 SpinEdit::SpinEdit(int minimum, int maximum, int value, QWidget* parent)
@@ -14,6 +15,8 @@ SpinEdit::SpinEdit(int minimum, int maximum, int value, QWidget* parent)
 {
     setButtonSymbols(UpDownArrows);
     setAccelerated(false);
+    // Scrolling past the panel must not land in a field and change a size.
+    setFocusPolicy(Qt::StrongFocus);
     setCorrectionMode(CorrectToPreviousValue);
     setValue(value);
 }
@@ -66,5 +69,37 @@ void SpinEdit::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     }
+    // Stepping is by one only: with Ctrl the toolkit would step by ten, and
+    // by the page keys as well.
+    if (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down) {
+        stepBy(event->key() == Qt::Key_Up ? 1 : -1);
+        event->accept();
+        return;
+    }
+    if (event->key() == Qt::Key_PageUp || event->key() == Qt::Key_PageDown) {
+        event->accept();
+        return;
+    }
+    // Alt with a letter is a command, never text.
+    const QString text = event->text();
+    if ((event->modifiers() & Qt::AltModifier) && !text.isEmpty() && text.front().isPrint()) {
+        event->ignore();
+        return;
+    }
     QAbstractSpinBox::keyPressEvent(event);
+}
+
+void SpinEdit::wheelEvent(QWheelEvent* event)
+{
+    // Only the field being edited steps; one the pointer merely passes stays.
+    if (!hasFocus()) {
+        event->ignore();
+        return;
+    }
+    // A step of one a notch, whatever the modifiers.
+    QWheelEvent plain(event->position(), event->globalPosition(), event->pixelDelta(), event->angleDelta(),
+                      event->buttons(), Qt::NoModifier, event->phase(), event->inverted(), event->source(),
+                      event->pointingDevice());
+    QAbstractSpinBox::wheelEvent(&plain);
+    event->setAccepted(plain.isAccepted());
 }

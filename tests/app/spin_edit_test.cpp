@@ -5,8 +5,11 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpontaneKeyEvent>
 #include <QTest>
 #include <QVBoxLayout>
+#include <QWheelEvent>
+#include <QWindow>
 
 class SpinEditTest : public QObject {
     Q_OBJECT
@@ -17,11 +20,26 @@ private slots:
     void stepping();
     void leavingBringsIntoRange_data();
     void leavingBringsIntoRange();
+    void onlyTheseStep_data();
+    void onlyTheseStep();
 };
 
 namespace {
 
 void typeInto(SpinEdit& spin, const QString& text) { spin.findChild<QLineEdit*>()->setText(text); }
+
+// A turn of the wheel with the pointer over the middle of `target`, as the
+// window system delivers it: to the window, which passes it on to the
+// widget under the pointer and may give that the focus.
+void wheelOver(QWidget& target, int delta, Qt::KeyboardModifiers modifiers)
+{
+    QWidget* window = target.window();
+    const QPoint local = target.mapTo(window, target.rect().center());
+    QWheelEvent wheel(local, window->mapToGlobal(local), QPoint(), QPoint(0, delta), Qt::NoButton, modifiers,
+                      Qt::NoScrollPhase, false);
+    QSpontaneKeyEvent::setSpontaneous(&wheel);
+    QCoreApplication::instance()->notify(window->windowHandle(), &wheel);
+}
 
 } // namespace
 
@@ -112,6 +130,68 @@ void SpinEditTest::leavingBringsIntoRange()
     QCOMPARE(spin->text(), text);
     other->setFocus();
     QCOMPARE(spin->text(), after);
+}
+
+void SpinEditTest::onlyTheseStep_data()
+{
+    QTest::addColumn<bool>("wheel");     // a key otherwise
+    QTest::addColumn<int>("keyOrDelta"); // the key, or the wheel's angle in eighths of a degree
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<bool>("focused"); // the field has the focus before
+    QTest::addColumn<QString>("after");
+
+    const int none = Qt::NoModifier;
+    const int ctrl = Qt::ControlModifier;
+    const int alt = Qt::AltModifier;
+    // clang-format off
+    QTest::newRow("Up steps by one") << false << int(Qt::Key_Up) << none << true << "41";
+    QTest::newRow("Ctrl+Up steps by one") << false << int(Qt::Key_Up) << ctrl << true << "41";
+    QTest::newRow("Ctrl+Down steps by one") << false << int(Qt::Key_Down) << ctrl << true << "39";
+    QTest::newRow("PageUp does nothing") << false << int(Qt::Key_PageUp) << none << true << "40";
+    QTest::newRow("PageDown does nothing") << false << int(Qt::Key_PageDown) << none << true << "40";
+    QTest::newRow("a digit is typed") << false << int(Qt::Key_5) << none << true << "405";
+    QTest::newRow("Alt+letter types nothing") << false << int(Qt::Key_Z) << alt << true << "40";
+    QTest::newRow("Alt+digit types nothing") << false << int(Qt::Key_5) << alt << true << "40";
+    QTest::newRow("wheel up over the field being edited") << true << 120 << none << true << "41";
+    QTest::newRow("wheel down over the field being edited") << true << -120 << none << true << "39";
+    QTest::newRow("wheel with Ctrl steps by one") << true << 120 << ctrl << true << "41";
+    QTest::newRow("two notches at once") << true << 240 << none << true << "42";
+    QTest::newRow("half a notch") << true << 60 << none << true << "40";
+    QTest::newRow("wheel up over another field") << true << 120 << none << false << "40";
+    QTest::newRow("wheel down over another field") << true << -120 << none << false << "40";
+    QTest::newRow("wheel with Ctrl over another field") << true << 120 << ctrl << false << "40";
+    // clang-format on
+}
+
+void SpinEditTest::onlyTheseStep()
+{
+    QFETCH(bool, wheel);
+    QFETCH(int, keyOrDelta);
+    QFETCH(int, modifiers);
+    QFETCH(bool, focused);
+    QFETCH(QString, after);
+
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* spin = new SpinEdit(5, 100, 40);
+    auto* other = new QPushButton(QStringLiteral("other"));
+    layout->addWidget(spin);
+    layout->addWidget(other);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QWidget* focus = focused ? static_cast<QWidget*>(spin) : other;
+    focus->setFocus();
+    QVERIFY(focus->hasFocus());
+
+    const auto mods = Qt::KeyboardModifiers(modifiers);
+    if (wheel)
+        wheelOver(*spin, keyOrDelta, mods);
+    else
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(keyOrDelta), mods);
+    QCOMPARE(spin->text(), after);
+    // The wheel never moves the focus.
+    QVERIFY(focus->hasFocus());
 }
 
 QTEST_MAIN(SpinEditTest)
