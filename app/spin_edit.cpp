@@ -37,7 +37,9 @@ int SpinEdit::clamped(long long value) const
 
 void SpinEdit::stepBy(int steps)
 {
-    setValue(clamped(static_cast<long long>(value()) + steps));
+    // One step at a time: the toolkit asks for ten with Ctrl held.
+    const int step = (steps > 0) - (steps < 0);
+    setValue(clamped(static_cast<long long>(value()) + step));
     selectAll();
 }
 
@@ -69,13 +71,7 @@ void SpinEdit::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     }
-    // Stepping is by one only: with Ctrl the toolkit would step by ten, and
-    // by the page keys as well.
-    if (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down) {
-        stepBy(event->key() == Qt::Key_Up ? 1 : -1);
-        event->accept();
-        return;
-    }
+    // Steps come from the arrow keys, not from the page keys.
     if (event->key() == Qt::Key_PageUp || event->key() == Qt::Key_PageDown) {
         event->accept();
         return;
@@ -96,10 +92,5 @@ void SpinEdit::wheelEvent(QWheelEvent* event)
         event->ignore();
         return;
     }
-    // A step of one a notch, whatever the modifiers.
-    QWheelEvent plain(event->position(), event->globalPosition(), event->pixelDelta(), event->angleDelta(),
-                      event->buttons(), Qt::NoModifier, event->phase(), event->inverted(), event->source(),
-                      event->pointingDevice());
-    QAbstractSpinBox::wheelEvent(&plain);
-    event->setAccepted(plain.isAccepted());
+    QAbstractSpinBox::wheelEvent(event);
 }

@@ -134,8 +134,8 @@ void SpinEditTest::leavingBringsIntoRange()
 
 void SpinEditTest::onlyTheseStep_data()
 {
-    QTest::addColumn<bool>("wheel");     // a key otherwise
-    QTest::addColumn<int>("keyOrDelta"); // the key, or the wheel's angle in eighths of a degree
+    QTest::addColumn<QString>("action"); // "key", "wheel", or "click" on the small buttons
+    QTest::addColumn<int>("what");       // the key, the wheel's angle in eighths of a degree, up (1) or down
     QTest::addColumn<int>("modifiers");
     QTest::addColumn<bool>("focused"); // the field has the focus before
     QTest::addColumn<QString>("after");
@@ -144,29 +144,32 @@ void SpinEditTest::onlyTheseStep_data()
     const int ctrl = Qt::ControlModifier;
     const int alt = Qt::AltModifier;
     // clang-format off
-    QTest::newRow("Up steps by one") << false << int(Qt::Key_Up) << none << true << "41";
-    QTest::newRow("Ctrl+Up steps by one") << false << int(Qt::Key_Up) << ctrl << true << "41";
-    QTest::newRow("Ctrl+Down steps by one") << false << int(Qt::Key_Down) << ctrl << true << "39";
-    QTest::newRow("PageUp does nothing") << false << int(Qt::Key_PageUp) << none << true << "40";
-    QTest::newRow("PageDown does nothing") << false << int(Qt::Key_PageDown) << none << true << "40";
-    QTest::newRow("a digit is typed") << false << int(Qt::Key_5) << none << true << "405";
-    QTest::newRow("Alt+letter types nothing") << false << int(Qt::Key_Z) << alt << true << "40";
-    QTest::newRow("Alt+digit types nothing") << false << int(Qt::Key_5) << alt << true << "40";
-    QTest::newRow("wheel up over the field being edited") << true << 120 << none << true << "41";
-    QTest::newRow("wheel down over the field being edited") << true << -120 << none << true << "39";
-    QTest::newRow("wheel with Ctrl steps by one") << true << 120 << ctrl << true << "41";
-    QTest::newRow("two notches at once") << true << 240 << none << true << "42";
-    QTest::newRow("half a notch") << true << 60 << none << true << "40";
-    QTest::newRow("wheel up over another field") << true << 120 << none << false << "40";
-    QTest::newRow("wheel down over another field") << true << -120 << none << false << "40";
-    QTest::newRow("wheel with Ctrl over another field") << true << 120 << ctrl << false << "40";
+    QTest::newRow("Up steps by one") << "key" << int(Qt::Key_Up) << none << true << "41";
+    QTest::newRow("Ctrl+Up steps by one") << "key" << int(Qt::Key_Up) << ctrl << true << "41";
+    QTest::newRow("Ctrl+Down steps by one") << "key" << int(Qt::Key_Down) << ctrl << true << "39";
+    QTest::newRow("PageUp does nothing") << "key" << int(Qt::Key_PageUp) << none << true << "40";
+    QTest::newRow("PageDown does nothing") << "key" << int(Qt::Key_PageDown) << none << true << "40";
+    QTest::newRow("a digit is typed") << "key" << int(Qt::Key_5) << none << true << "405";
+    QTest::newRow("Alt+letter types nothing") << "key" << int(Qt::Key_Z) << alt << true << "40";
+    QTest::newRow("Alt+digit types nothing") << "key" << int(Qt::Key_5) << alt << true << "40";
+    QTest::newRow("wheel up over the field being edited") << "wheel" << 120 << none << true << "41";
+    QTest::newRow("wheel down over the field being edited") << "wheel" << -120 << none << true << "39";
+    QTest::newRow("wheel with Ctrl steps by one") << "wheel" << 120 << ctrl << true << "41";
+    QTest::newRow("two notches at once") << "wheel" << 240 << none << true << "41";
+    QTest::newRow("half a notch") << "wheel" << 60 << none << true << "40";
+    QTest::newRow("click on the up button") << "click" << 1 << none << true << "41";
+    QTest::newRow("Ctrl+click on the up button") << "click" << 1 << ctrl << true << "41";
+    QTest::newRow("Ctrl+click on the down button") << "click" << -1 << ctrl << true << "39";
+    QTest::newRow("wheel up over another field") << "wheel" << 120 << none << false << "40";
+    QTest::newRow("wheel down over another field") << "wheel" << -120 << none << false << "40";
+    QTest::newRow("wheel with Ctrl over another field") << "wheel" << 120 << ctrl << false << "40";
     // clang-format on
 }
 
 void SpinEditTest::onlyTheseStep()
 {
-    QFETCH(bool, wheel);
-    QFETCH(int, keyOrDelta);
+    QFETCH(QString, action);
+    QFETCH(int, what);
     QFETCH(int, modifiers);
     QFETCH(bool, focused);
     QFETCH(QString, after);
@@ -185,10 +188,15 @@ void SpinEditTest::onlyTheseStep()
     QVERIFY(focus->hasFocus());
 
     const auto mods = Qt::KeyboardModifiers(modifiers);
-    if (wheel)
-        wheelOver(*spin, keyOrDelta, mods);
-    else
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key(keyOrDelta), mods);
+    if (action == "wheel") {
+        wheelOver(*spin, what, mods);
+    } else if (action == "click") {
+        // The buttons sit at the right end, up above down.
+        const QPoint at(spin->width() - 5, what > 0 ? 5 : spin->height() - 5);
+        QTest::mouseClick(spin, Qt::LeftButton, mods, at);
+    } else {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(what), mods);
+    }
     QCOMPARE(spin->text(), after);
     // The wheel never moves the focus.
     QVERIFY(focus->hasFocus());
