@@ -202,9 +202,9 @@ tavorlin::PictureParameters TForm1::readParameters() const
 {
     tavorlin::PictureParameters params;
     params.count = Spin1->value();
-    // As typed, a size above the maximum could overflow the area.
-    params.width = std::min(Spin2->value(), Spin2->maximum());
-    params.height = std::min(Spin3->value(), Spin3->maximum());
+    // Sizes as typed: the picture logic itself refuses those that make no picture.
+    params.width = Spin2->value();
+    params.height = Spin3->value();
     params.whiteShare = Spin4->value();
     params.scheme = Radiogroup1->itemIndex();
     return params;

@@ -104,6 +104,8 @@ private slots:
     void readings_data();
     void readings();
     void countTypedAndRepaintedWhileFocused();
+    void sizeTypedAndRepaintedWhileFocused_data();
+    void sizeTypedAndRepaintedWhileFocused();
 
     void tabOrder_data();
     void tabOrder();
@@ -316,7 +318,7 @@ void WindowTest::readings_data()
 
     const QString texts[] = {"", "abc", "-5", "0", "500", "99999", "2147483648"};
     const int count[] = {5, 5, 5, 5, 100, 100, 5};
-    const int size[] = {100, 100, -5, 0, 500, 1000, 100};
+    const int size[] = {100, 100, -5, 0, 500, 99999, 100};
     const int white[] = {0, 0, -5, 0, 500, 99999, 0};
     for (int i = 0; i < 7; ++i) {
         const QByteArray shown = texts[i].isEmpty() ? QByteArray("empty") : texts[i].toUtf8();
@@ -330,7 +332,7 @@ void WindowTest::readings_data()
     // clang-format off
     QTest::newRow("count in range") << "Spin1" << "17" << 17;
     QTest::newRow("width at the maximum") << "Spin2" << "1000" << 1000;
-    QTest::newRow("width just above the maximum") << "Spin2" << "1001" << 1000;
+    QTest::newRow("width just above the maximum") << "Spin2" << "1001" << 1001;
     // clang-format on
 }
 
@@ -372,6 +374,67 @@ void WindowTest::countTypedAndRepaintedWhileFocused()
     QCOMPARE(form_->picture().MaxCount, 100);
     QVERIFY(form_->Spin1->hasFocus() || form_->Spin1->isAncestorOf(QApplication::focusWidget()));
     QCOMPARE(form_->Spin1->text(), QStringLiteral("500"));
+}
+
+void WindowTest::sizeTypedAndRepaintedWhileFocused_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QSize>("picture");   // none: no new picture
+    QTest::addColumn<QRect>("shownPart"); // of the picture
+    QTest::addColumn<QPoint>("shownAt");  // in the paint box of 810 x 665
+
+    // clang-format off
+    // Cropped evenly: (1500 - 810) / 2 = 345 columns off either side.
+    QTest::newRow("width 1500") << "Spin2" << "1500" << QSize(1500, 600)
+                                << QRect(345, 0, 810, 600) << QPoint(0, 32);
+    // An odd difference leaves the extra row off the lower side: 417 above, 418 below.
+    QTest::newRow("height 1500") << "Spin3" << "1500" << QSize(750, 1500)
+                                 << QRect(0, 417, 750, 665) << QPoint(30, 0);
+    // Too large an area for any picture.
+    QTest::newRow("width 99999") << "Spin2" << "99999" << QSize() << QRect() << QPoint();
+    QTest::newRow("height 99999") << "Spin3" << "99999" << QSize() << QRect() << QPoint();
+    // clang-format on
+}
+
+void WindowTest::sizeTypedAndRepaintedWhileFocused()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(QSize, picture);
+    QFETCH(QRect, shownPart);
+    QFETCH(QPoint, shownAt);
+    showForm();
+    auto* spin = form_->findChild<SpinEdit*>(field);
+    spin->setFocus();
+    QTest::keyClick(focusOwner(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(QApplication::focusWidget(), typed);
+    QCOMPARE(spin->text(), typed);
+    const QImage before = onScreen(*form_);
+    const int generations = form_->generationCount();
+
+    form_->Paintbox1->repaint();
+    settle();
+    QCOMPARE(form_->generationCount(), generations + 1);
+    QCOMPARE(errors_, QStringList());
+    QVERIFY(spin->hasFocus());
+    QCOMPARE(spin->text(), typed);
+
+    const QImage& off = form_->picture().offScreen().image();
+    const QImage now = onScreen(*form_);
+    if (!picture.isValid()) {
+        QCOMPARE(off.size(), QSize(750, 600));
+        QCOMPARE(now, before);
+        return;
+    }
+    QCOMPARE(off.size(), picture);
+    QCOMPARE(form_->picture().RectCount, 40);
+    const QRect place(shownAt, shownPart.size());
+    QCOMPARE(now.copy(place), off.copy(shownPart));
+    for (int y = 0; y < now.height(); ++y)
+        for (int x = 0; x < now.width(); ++x)
+            if (!place.contains(x, y) && now.pixel(x, y) != qRgb(255, 255, 255))
+                QFAIL(qPrintable(QStringLiteral("not white at %1, %2").arg(x).arg(y)));
 }
 
 void WindowTest::tabOrder_data()
