@@ -4,6 +4,7 @@
 #include "utavorlin.h"
 
 #include "paint_box.h"
+#include "push_button.h"
 #include "radio_group.h"
 #include "random_source.h"
 #include "spin_edit.h"
@@ -119,7 +120,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), picture_(tavorlin::processRan
     Label3 = label(Panel3, QStringLiteral("Weiß-%"), 16, 144);
     Spin4 = spin(Panel3, 0, 100, 0, 140);
 
-    Button1 = new QPushButton(QStringLiteral("Zeichnen"), Panel3);
+    Button1 = new PushButton(QStringLiteral("Zeichnen"), Panel3);
     Button1->setGeometry(16, 176, 124, 25);
     Button1->setDefault(true);
 

@@ -113,6 +113,8 @@ private slots:
     void arrowsInRadioGroup();
     void keys_data();
     void keys();
+    void buttonShowsFocus_data();
+    void buttonShowsFocus();
 
     void eachEventMakesOneGeneration_data();
     void eachEventMakesOneGeneration();
@@ -548,6 +550,38 @@ void WindowTest::keys()
     QCOMPARE(focusOwner(), target);
     QVERIFY(form_->isVisible());
     QCOMPARE(form_->Radiogroup1->itemIndex(), 0);
+}
+
+void WindowTest::buttonShowsFocus_data()
+{
+    QTest::addColumn<bool>("byTab");
+    // clang-format off
+    QTest::newRow("focus by Tab") << true;
+    QTest::newRow("focus by a click") << false;
+    // clang-format on
+}
+
+void WindowTest::buttonShowsFocus()
+{
+    QFETCH(bool, byTab);
+    showForm();
+    QPushButton& button = *form_->Button1;
+    QVERIFY(button.isDefault());
+    QVERIFY(!button.hasFocus());
+    const QImage without = button.grab().toImage();
+
+    if (byTab)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    else
+        QTest::mouseClick(&button, Qt::LeftButton);
+    QVERIFY(button.hasFocus());
+    const QImage with = button.grab().toImage();
+    QVERIFY(with != without);
+
+    // Nothing of the mark stays once the focus has moved on.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QVERIFY(!button.hasFocus());
+    QCOMPARE(button.grab().toImage(), without);
 }
 
 void WindowTest::eachEventMakesOneGeneration_data()
