@@ -42,16 +42,22 @@ bool PaintBox::eventFilter(QObject* watched, QEvent* event)
     if (watched != window()->windowHandle())
         return false;
     if (event->type() == QEvent::FocusOut) {
-        fresh_ = QRegion();
+        otherWindowSince_ = true;
     } else if (event->type() == QEvent::Paint && isVisible()) {
         // The platform reports a part of the window in view that needs its
         // pixels again, such as one just uncovered. Left alone, the toolkit
         // would put back its saved copy without asking this box.
         const QRegion clip =
             static_cast<QPaintEvent*>(event)->region().translated(-mapTo(window(), QPoint())) & rect();
-        // X11 reports the window once more after each mapping and resize:
-        // those pixels hold the picture just made for them, no new request.
-        if (!(clip - fresh_).isEmpty())
+        const QRegion box(rect());
+        // Platforms report the whole window again after mapping, resizing or
+        // activating it: when the last paint request drew all of the box and
+        // nothing else was drawn since, that is its picture. X11 also reports
+        // the part a resize added, drawn by then too; only another window,
+        // while it was active, can have hidden a part since.
+        const bool repeat = (box - clip).isEmpty() ? (box - lastPaint_).isEmpty()
+                                                   : !otherWindowSince_ && (clip - lastPaint_).isEmpty();
+        if (!clip.isEmpty() && !repeat)
             update(clip);
     }
     // Let the toolkit go on to show what it has, or to paint what is now due.
@@ -71,7 +77,7 @@ void PaintBox::drawBitmap(const tavorlin::PresentationBitmap& bitmap)
     if (bitmap.image().isNull())
         return;
     if (!paintClip_)
-        fresh_ = QRegion();
+        lastPaint_ = QRegion();
     if (&bitmap != &shown_)
         shown_.copyFrom(bitmap, paintClip_ ? *paintClip_ : QRegion(bitmap.image().rect()));
 
@@ -92,7 +98,8 @@ void PaintBox::paintEvent(QPaintEvent* event)
             const QRegion*& clip;
             ~ClipReset() { clip = nullptr; }
         } reset{paintClip_};
-        fresh_ = event->region();
+        lastPaint_ = event->region();
+        otherWindowSince_ = false;
         paintHandler_();
     }
     // No picture came since a resize: the old one stays where it was.

@@ -43,7 +43,8 @@ private:
     std::function<void()> paintHandler_;
     const QRegion* paintClip_ = nullptr;
     bool blitOnly_ = false;
-    // Where the last paint request drew, as long as nothing else was drawn
-    // and the window stayed active since.
-    QRegion fresh_;
+    // Where the last paint request drew, as long as nothing else was drawn since.
+    QRegion lastPaint_;
+    // Another window was active since the last paint request.
+    bool otherWindowSince_ = false;
 };

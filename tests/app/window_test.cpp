@@ -701,31 +701,36 @@ void WindowTest::restoreFromMinimisedMakesOneGeneration()
 
 void WindowTest::exposedPart_data()
 {
+    QTest::addColumn<QString>("first"); // "cover": another window over it and away; "press": a new picture
     QTest::addColumn<QRect>("exposed"); // in the window
-    QTest::addColumn<bool>("coveredFirst");
-    QTest::addColumn<QRect>("drawn"); // in the paint box; empty: no generation
+    QTest::addColumn<QRect>("drawn");   // in the paint box; empty: no generation
 
     const QRect wholeWindow(0, 0, 971, 665);
     const QRect wholeBox(0, 0, 810, 665);
+    const QRect part(411, 150, 200, 120);
+    const QRect partInBox(250, 150, 200, 120);
     // clang-format off
-    QTest::newRow("inside the paint box") << QRect(411, 150, 200, 120) << true << QRect(250, 150, 200, 120);
-    QTest::newRow("across panel and paint box") << QRect(100, 300, 161, 50) << true << QRect(0, 300, 100, 50);
-    QTest::newRow("the panel only") << QRect(10, 10, 140, 300) << true << QRect();
-    QTest::newRow("the whole window") << wholeWindow << true << wholeBox;
-    // Without another window in between, the same pixels just drawn again.
-    QTest::newRow("repeat of the last paint") << wholeWindow << false << QRect();
-    QTest::newRow("part of the last paint") << QRect(411, 150, 200, 120) << false << QRect();
+    QTest::newRow("uncovered inside the paint box") << "cover" << part << partInBox;
+    QTest::newRow("uncovered across panel and paint box") << "cover" << QRect(100, 300, 161, 50)
+                                                          << QRect(0, 300, 100, 50);
+    QTest::newRow("uncovered in the panel only") << "cover" << QRect(10, 10, 140, 300) << QRect();
+    QTest::newRow("part after a press") << "press" << part << partInBox;
+    QTest::newRow("whole window after a press") << "press" << wholeWindow << wholeBox;
+    // The platform shows again what the last paint request drew, as after
+    // mapping, resizing or activating the window.
+    QTest::newRow("whole window after the first paint") << "" << wholeWindow << QRect();
+    QTest::newRow("whole window after another window") << "cover" << wholeWindow << QRect();
+    QTest::newRow("part after the first paint") << "" << part << QRect();
     // clang-format on
 }
 
 void WindowTest::exposedPart()
 {
+    QFETCH(QString, first);
     QFETCH(QRect, exposed);
-    QFETCH(bool, coveredFirst);
     QFETCH(QRect, drawn);
     showForm();
-    if (coveredFirst) {
-        // Another window comes over this one and goes away again.
+    if (first == "cover") {
         QWidget cover;
         cover.setGeometry(QRect(form_->mapToGlobal(exposed.topLeft()), exposed.size()));
         cover.show();
@@ -733,6 +738,8 @@ void WindowTest::exposedPart()
         QVERIFY(QTest::qWaitForWindowActive(&cover));
         cover.close();
         settle();
+    } else if (first == "press") {
+        form_->Button1->click();
     }
     const QImage old = onScreen(*form_);
     const int before = form_->generationCount();
