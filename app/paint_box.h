@@ -13,7 +13,9 @@
 
 // The visible drawing surface. It keeps the bitmap it shows and blits the
 // dirty part of it. Every paint request first asks for a new picture, which
-// then lands only inside that request's clip.
+// then lands only inside that request's clip. Coming back from minimised and
+// a part of the window uncovered are paint requests too, although the
+// toolkit would just show its saved copy again.
 class PaintBox : public QWidget, public tavorlin::DrawingSurface {
     Q_OBJECT
 public:
@@ -29,13 +31,20 @@ public:
     // What the paint box shows, pixel for pixel at a scale of 100 %.
     const QImage& image() const { return shown_.image(); }
 
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     tavorlin::PresentationBitmap shown_;
     std::function<void()> paintHandler_;
     const QRegion* paintClip_ = nullptr;
     bool blitOnly_ = false;
+    // Where the last paint request drew, as long as nothing else was drawn since.
+    QRegion lastPaint_;
+    // Another window was active since the last paint request.
+    bool otherWindowSince_ = false;
 };

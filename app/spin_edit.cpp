@@ -3,9 +3,11 @@
 
 #include "spin_edit.h"
 
-#include <QApplication>
+#include "tavorlin_application.h"
+
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QWheelEvent>
 #include <algorithm>
 
 SpinEdit::SpinEdit(int minimum, int maximum, int value, QWidget* parent)
@@ -13,6 +15,8 @@ SpinEdit::SpinEdit(int minimum, int maximum, int value, QWidget* parent)
 {
     setButtonSymbols(UpDownArrows);
     setAccelerated(false);
+    // Scrolling past the panel must not land in a field and change a size.
+    setFocusPolicy(Qt::StrongFocus);
     setCorrectionMode(CorrectToPreviousValue);
     setValue(value);
 }
@@ -33,7 +37,9 @@ int SpinEdit::clamped(long long value) const
 
 void SpinEdit::stepBy(int steps)
 {
-    setValue(clamped(static_cast<long long>(value()) + steps));
+    // One step at a time: the toolkit asks for ten with Ctrl held.
+    const int step = (steps > 0) - (steps < 0);
+    setValue(clamped(static_cast<long long>(value()) + step));
     selectAll();
 }
 
@@ -61,9 +67,30 @@ void SpinEdit::focusOutEvent(QFocusEvent* event)
 void SpinEdit::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        QApplication::beep();
+        TavorlinApplication::beep();
         event->accept();
         return;
     }
+    // Steps come from the arrow keys, not from the page keys.
+    if (event->key() == Qt::Key_PageUp || event->key() == Qt::Key_PageDown) {
+        event->accept();
+        return;
+    }
+    // Alt with a letter is a command, never text.
+    const QString text = event->text();
+    if ((event->modifiers() & Qt::AltModifier) && !text.isEmpty() && text.front().isPrint()) {
+        event->ignore();
+        return;
+    }
     QAbstractSpinBox::keyPressEvent(event);
+}
+
+void SpinEdit::wheelEvent(QWheelEvent* event)
+{
+    // Only the field being edited steps; one the pointer merely passes stays.
+    if (!hasFocus()) {
+        event->ignore();
+        return;
+    }
+    QAbstractSpinBox::wheelEvent(event);
 }

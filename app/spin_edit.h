@@ -7,8 +7,10 @@
 
 // An integer field with a range and small up and down buttons. Its text may
 // hold any integer, in range or not; its value is that integer, or the minimum
-// when the text is no integer. Stepping keeps the value in range, and leaving
-// the field brings the text back into range. Nothing here starts a drawing.
+// when the text is no integer. Stepping, by one with the arrow keys, the
+// buttons or the wheel over the field being edited, keeps the value in range,
+// and leaving the field brings the text back into range. Nothing here starts
+// a drawing.
 class SpinEdit : public QAbstractSpinBox {
     Q_OBJECT
     // What the toolkit's accessibility reads and writes for screen readers;
@@ -35,6 +37,7 @@ protected:
     StepEnabled stepEnabled() const override;
     void focusOutEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     int clamped(long long value) const;

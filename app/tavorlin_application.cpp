@@ -34,7 +34,7 @@ QString messageOf(std::exception_ptr error)
 } // namespace
 
 TavorlinApplication::TavorlinApplication(int& argc, char** argv)
-    : QApplication(argc, argv), errorBox_(showCriticalBox)
+    : QApplication(argc, argv), errorBox_(showCriticalBox), beep_([] { QApplication::beep(); })
 {
 }
 
@@ -52,6 +52,17 @@ void TavorlinApplication::showException(std::exception_ptr error)
 {
     if (errorBox_)
         errorBox_(applicationDisplayName(), errorBoxText(messageOf(error)));
+}
+
+void TavorlinApplication::beep()
+{
+    auto* app = qobject_cast<TavorlinApplication*>(QCoreApplication::instance());
+    if (!app) {
+        QApplication::beep();
+        return;
+    }
+    if (app->beep_)
+        app->beep_();
 }
 
 void TavorlinApplication::report(std::exception_ptr error)

@@ -19,6 +19,8 @@ class TavorlinApplication : public QApplication {
 public:
     // Shows one error: heading and text. The default is a modal critical box.
     using ErrorBox = std::function<void(const QString& title, const QString& text)>;
+    // Tells the user a key was refused. The default is the platform's beep.
+    using Beep = std::function<void()>;
 
     TavorlinApplication(int& argc, char** argv);
 
@@ -26,6 +28,11 @@ public:
 
     void setErrorBox(ErrorBox box) { errorBox_ = std::move(box); }
     void showException(std::exception_ptr error);
+    void setBeep(Beep beep) { beep_ = std::move(beep); }
+
+    // Beeps through the running application object when it is ours, and
+    // with the platform's beep otherwise.
+    static void beep();
 
     // Shows the error through the running application object when it is ours;
     // otherwise it goes on to the caller.
@@ -33,4 +40,5 @@ public:
 
 private:
     ErrorBox errorBox_;
+    Beep beep_;
 };

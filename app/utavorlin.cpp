@@ -4,6 +4,7 @@
 #include "utavorlin.h"
 
 #include "paint_box.h"
+#include "push_button.h"
 #include "radio_group.h"
 #include "random_source.h"
 #include "spin_edit.h"
@@ -123,7 +124,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), picture_(tavorlin::processRan
     Label3 = label(Panel3, QStringLiteral("Weiß-%"), 16, 144);
     Spin4 = spin(Panel3, 0, 100, 0, 140);
 
-    Button1 = new QPushButton(QStringLiteral("Zeichnen"), Panel3);
+    Button1 = new PushButton(QStringLiteral("Zeichnen"), Panel3);
     Button1->setGeometry(16, 176, 124, 25);
     Button1->setDefault(true);
 
@@ -207,9 +208,9 @@ tavorlin::PictureParameters TForm1::readParameters() const
 {
     tavorlin::PictureParameters params;
     params.count = Spin1->value();
-    // As typed, a size above the maximum could overflow the area.
-    params.width = std::min(Spin2->value(), Spin2->maximum());
-    params.height = std::min(Spin3->value(), Spin3->maximum());
+    // Sizes as typed: the picture logic itself refuses those that make no picture.
+    params.width = Spin2->value();
+    params.height = Spin3->value();
     params.whiteShare = Spin4->value();
     params.scheme = Radiogroup1->itemIndex();
     return params;

@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <optional>
 
@@ -58,6 +59,8 @@ const Entry Entries[] = {
 };
 
 const char* const Fields[] = {"Spin1", "Spin2", "Spin3", "Spin4"};
+// What each field holds before a row types into one of them.
+const int Defaults[] = {40, 750, 600, 0};
 
 } // namespace
 
@@ -92,9 +95,8 @@ void BadInputTest::init()
 {
     errors_.clear();
     form_->Button1->setFocus();
-    const int defaults[] = {40, 750, 600, 0};
     for (int i = 0; i < 4; ++i)
-        form_->findChild<SpinEdit*>(Fields[i])->setValue(defaults[i]);
+        form_->findChild<SpinEdit*>(Fields[i])->setValue(Defaults[i]);
     // A picture from the defaults, so that "none" is told apart from it.
     form_->Button1->click();
 }
@@ -160,18 +162,25 @@ void BadInputTest::entry()
     QVERIFY2(errors_.isEmpty(), qPrintable(errors_.join(QLatin1Char('|'))));
     QCOMPARE(spin->text(), stands);
 
+    // The other fields keep their defaults; the typed one is used as it reads.
+    int used[] = {Defaults[0], Defaults[1], Defaults[2], Defaults[3]};
+    for (int i = 0; i < 4; ++i)
+        if (field == QLatin1String(Fields[i]))
+            used[i] = reading;
     tavorlin::PictureParameters expected;
-    expected.count = form_->Spin1->value();
-    expected.width = std::min(form_->Spin2->value(), form_->Spin2->maximum());
-    expected.height = std::min(form_->Spin3->value(), form_->Spin3->maximum());
-    expected.whiteShare = form_->Spin4->value();
+    expected.count = used[0];
+    expected.width = used[1];
+    expected.height = used[2];
+    expected.whiteShare = used[3];
     const tavorlin::PictureGenerator& picture = form_->picture();
     QCOMPARE(picture.parameters().count, expected.count);
     QCOMPARE(picture.parameters().width, expected.width);
     QCOMPARE(picture.parameters().height, expected.height);
     QCOMPARE(picture.parameters().whiteShare, expected.whiteShare);
 
-    const bool made = expected.width >= 1 && expected.height >= 1;
+    // No picture from a side below 1 or an area above what a picture may have.
+    const bool made = expected.width >= 1 && expected.height >= 1 &&
+                      std::int64_t{expected.width} * expected.height <= tavorlin::MaxPictureArea;
     if (made) {
         QCOMPARE(picture.MaxCount, std::clamp(expected.count, 5, 100));
         QCOMPARE(picture.offScreen().image().size(), QSize(expected.width, expected.height));

@@ -151,8 +151,10 @@ void SoakTest::press()
         form_->Button1->click();
     expect(form_->generationCount() == before + 1, QStringLiteral("a press did not make one generation"));
     const tavorlin::PictureParameters used = form_->picture().parameters();
-    const bool drawn =
-        used.width >= 1 && used.height >= 1 && form_->picture().RectCount == form_->picture().MaxCount;
+    // Sizes are used as typed; beyond the largest area there is no new picture.
+    const bool drawn = used.width >= 1 && used.height >= 1 &&
+                       std::int64_t{used.width} * used.height <= tavorlin::MaxPictureArea &&
+                       form_->picture().RectCount == form_->picture().MaxCount;
     // Checking every pixel each time would make the run crawl; every eighth press suffices.
     checkPicture(drawn && actions_() % 8 == 0);
 }

@@ -15,6 +15,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QTest>
+#include <QWindow>
 #include <algorithm>
 #include <memory>
 #include <stdexcept>
@@ -53,6 +54,29 @@ QImage expectedPresentation(const TForm1& form)
     return expected;
 }
 
+// What the platform does when a part of a window in view needs its pixels
+// again: it first offers the part as a paint event, then exposes it.
+void exposeWindowPart(TForm1& form, const QRegion& part)
+{
+    QWindow* window = form.windowHandle();
+    QPaintEvent paint(part);
+    QCoreApplication::sendEvent(window, &paint);
+    QExposeEvent expose(part);
+    QCoreApplication::sendEvent(window, &expose);
+}
+
+// Every pixel of `now` inside `inside` as in `fresh`, every other one as in `old`.
+bool showsOnlyInside(const QImage& now, const QImage& fresh, const QImage& old, const QRegion& inside)
+{
+    for (int y = 0; y < now.height(); ++y)
+        for (int x = 0; x < now.width(); ++x) {
+            const QImage& want = inside.contains(QPoint(x, y)) ? fresh : old;
+            if (now.pixel(x, y) != want.pixel(x, y))
+                return false;
+        }
+    return true;
+}
+
 QWidget* focusOwner()
 {
     QWidget* focus = QApplication::focusWidget();
@@ -80,6 +104,8 @@ private slots:
     void readings_data();
     void readings();
     void countTypedAndRepaintedWhileFocused();
+    void sizeTypedAndRepaintedWhileFocused_data();
+    void sizeTypedAndRepaintedWhileFocused();
 
     void tabOrder_data();
     void tabOrder();
@@ -87,12 +113,17 @@ private slots:
     void arrowsInRadioGroup();
     void keys_data();
     void keys();
+    void buttonShowsFocus_data();
+    void buttonShowsFocus();
 
     void eachEventMakesOneGeneration_data();
     void eachEventMakesOneGeneration();
     void reclickingSelectedSchemeDrawsNothing();
     void partialRepaintShowsNewPictureOnlyInClip();
     void resizeCentresNewPicture();
+    void restoreFromMinimisedMakesOneGeneration();
+    void exposedPart_data();
+    void exposedPart();
 
     void handlerFailureIsShownAndProgramGoesOn();
     void paintFailureIsShownOnce();
@@ -103,6 +134,7 @@ private:
 
     std::unique_ptr<FailingForm> form_;
     QStringList errors_;
+    int beeps_ = 0;
 };
 
 void WindowTest::init()
@@ -114,6 +146,7 @@ void WindowTest::init()
         QCOMPARE(title, QStringLiteral("Tavorlin-Bilder"));
         errors_.append(text);
     });
+    app->setBeep([this] { ++beeps_; });
     form_ = std::make_unique<FailingForm>();
     // The pictures of a test are the same on every run.
     tavorlin::processRandom().seed(20240611);
@@ -271,6 +304,12 @@ void WindowTest::creationDrawsHiddenThenFirstPaintDraws()
     settle();
     QCOMPARE(form.generationCount(), 2);
     QCOMPARE(onScreen(form), expectedPresentation(form));
+
+    // X11 reports the whole window once more after mapping it: no third picture.
+    exposeWindowPart(form, QRect(QPoint(0, 0), form.size()));
+    settle();
+    QCOMPARE(form.generationCount(), 2);
+    QCOMPARE(onScreen(form), expectedPresentation(form));
 }
 
 void WindowTest::readings_data()
@@ -281,7 +320,7 @@ void WindowTest::readings_data()
 
     const QString texts[] = {"", "abc", "-5", "0", "500", "99999", "2147483648"};
     const int count[] = {5, 5, 5, 5, 100, 100, 5};
-    const int size[] = {100, 100, -5, 0, 500, 1000, 100};
+    const int size[] = {100, 100, -5, 0, 500, 99999, 100};
     const int white[] = {0, 0, -5, 0, 500, 99999, 0};
     for (int i = 0; i < 7; ++i) {
         const QByteArray shown = texts[i].isEmpty() ? QByteArray("empty") : texts[i].toUtf8();
@@ -295,7 +334,7 @@ void WindowTest::readings_data()
     // clang-format off
     QTest::newRow("count in range") << "Spin1" << "17" << 17;
     QTest::newRow("width at the maximum") << "Spin2" << "1000" << 1000;
-    QTest::newRow("width just above the maximum") << "Spin2" << "1001" << 1000;
+    QTest::newRow("width just above the maximum") << "Spin2" << "1001" << 1001;
     // clang-format on
 }
 
@@ -337,6 +376,67 @@ void WindowTest::countTypedAndRepaintedWhileFocused()
     QCOMPARE(form_->picture().MaxCount, 100);
     QVERIFY(form_->Spin1->hasFocus() || form_->Spin1->isAncestorOf(QApplication::focusWidget()));
     QCOMPARE(form_->Spin1->text(), QStringLiteral("500"));
+}
+
+void WindowTest::sizeTypedAndRepaintedWhileFocused_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QSize>("picture");   // none: no new picture
+    QTest::addColumn<QRect>("shownPart"); // of the picture
+    QTest::addColumn<QPoint>("shownAt");  // in the paint box of 810 x 665
+
+    // clang-format off
+    // Cropped evenly: (1500 - 810) / 2 = 345 columns off either side.
+    QTest::newRow("width 1500") << "Spin2" << "1500" << QSize(1500, 600)
+                                << QRect(345, 0, 810, 600) << QPoint(0, 32);
+    // An odd difference leaves the extra row off the lower side: 417 above, 418 below.
+    QTest::newRow("height 1500") << "Spin3" << "1500" << QSize(750, 1500)
+                                 << QRect(0, 417, 750, 665) << QPoint(30, 0);
+    // Too large an area for any picture.
+    QTest::newRow("width 99999") << "Spin2" << "99999" << QSize() << QRect() << QPoint();
+    QTest::newRow("height 99999") << "Spin3" << "99999" << QSize() << QRect() << QPoint();
+    // clang-format on
+}
+
+void WindowTest::sizeTypedAndRepaintedWhileFocused()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(QSize, picture);
+    QFETCH(QRect, shownPart);
+    QFETCH(QPoint, shownAt);
+    showForm();
+    auto* spin = form_->findChild<SpinEdit*>(field);
+    spin->setFocus();
+    QTest::keyClick(focusOwner(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(QApplication::focusWidget(), typed);
+    QCOMPARE(spin->text(), typed);
+    const QImage before = onScreen(*form_);
+    const int generations = form_->generationCount();
+
+    form_->Paintbox1->repaint();
+    settle();
+    QCOMPARE(form_->generationCount(), generations + 1);
+    QCOMPARE(errors_, QStringList());
+    QVERIFY(spin->hasFocus());
+    QCOMPARE(spin->text(), typed);
+
+    const QImage& off = form_->picture().offScreen().image();
+    const QImage now = onScreen(*form_);
+    if (!picture.isValid()) {
+        QCOMPARE(off.size(), QSize(750, 600));
+        QCOMPARE(now, before);
+        return;
+    }
+    QCOMPARE(off.size(), picture);
+    QCOMPARE(form_->picture().RectCount, 40);
+    const QRect place(shownAt, shownPart.size());
+    QCOMPARE(now.copy(place), off.copy(shownPart));
+    for (int y = 0; y < now.height(); ++y)
+        for (int x = 0; x < now.width(); ++x)
+            if (!place.contains(x, y) && now.pixel(x, y) != qRgb(255, 255, 255))
+                QFAIL(qPrintable(QStringLiteral("not white at %1, %2").arg(x).arg(y)));
 }
 
 void WindowTest::tabOrder_data()
@@ -414,15 +514,17 @@ void WindowTest::keys_data()
     QTest::addColumn<QString>("focus");
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("generations");
+    QTest::addColumn<int>("beeps");
     // clang-format off
-    QTest::newRow("Enter on the button") << "Button1" << int(Qt::Key_Return) << 1;
-    QTest::newRow("keypad Enter on the button") << "Button1" << int(Qt::Key_Enter) << 1;
-    QTest::newRow("Enter on the radio group") << "Radiogroup1" << int(Qt::Key_Return) << 1;
-    QTest::newRow("Enter in a spin edit") << "Spin1" << int(Qt::Key_Return) << 0;
-    QTest::newRow("keypad Enter in a spin edit") << "Spin3" << int(Qt::Key_Enter) << 0;
-    QTest::newRow("Escape on the button") << "Button1" << int(Qt::Key_Escape) << 0;
-    QTest::newRow("Escape on the radio group") << "Radiogroup1" << int(Qt::Key_Escape) << 0;
-    QTest::newRow("Escape in a spin edit") << "Spin2" << int(Qt::Key_Escape) << 0;
+    QTest::newRow("Enter on the button") << "Button1" << int(Qt::Key_Return) << 1 << 0;
+    QTest::newRow("keypad Enter on the button") << "Button1" << int(Qt::Key_Enter) << 1 << 0;
+    QTest::newRow("Enter on the radio group") << "Radiogroup1" << int(Qt::Key_Return) << 1 << 0;
+    QTest::newRow("keypad Enter on the radio group") << "Radiogroup1" << int(Qt::Key_Enter) << 1 << 0;
+    QTest::newRow("Enter in a spin edit") << "Spin1" << int(Qt::Key_Return) << 0 << 1;
+    QTest::newRow("keypad Enter in a spin edit") << "Spin3" << int(Qt::Key_Enter) << 0 << 1;
+    QTest::newRow("Escape on the button") << "Button1" << int(Qt::Key_Escape) << 0 << 0;
+    QTest::newRow("Escape on the radio group") << "Radiogroup1" << int(Qt::Key_Escape) << 0 << 0;
+    QTest::newRow("Escape in a spin edit") << "Spin2" << int(Qt::Key_Escape) << 0 << 0;
     // clang-format on
 }
 
@@ -431,20 +533,55 @@ void WindowTest::keys()
     QFETCH(QString, focus);
     QFETCH(int, key);
     QFETCH(int, generations);
+    QFETCH(int, beeps);
     showForm();
     QWidget* target =
         focus == "Radiogroup1" ? form_->Radiogroup1->item(0) : form_->findChild<QWidget*>(focus);
     target->setFocus();
     settle();
     const int before = form_->generationCount();
+    beeps_ = 0;
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
     QCOMPARE(form_->generationCount(), before + generations);
     settle();
     QCOMPARE(form_->generationCount(), before + generations);
+    QCOMPARE(beeps_, beeps);
     QCOMPARE(focusOwner(), target);
     QVERIFY(form_->isVisible());
     QCOMPARE(form_->Radiogroup1->itemIndex(), 0);
+}
+
+void WindowTest::buttonShowsFocus_data()
+{
+    QTest::addColumn<bool>("byTab");
+    // clang-format off
+    QTest::newRow("focus by Tab") << true;
+    QTest::newRow("focus by a click") << false;
+    // clang-format on
+}
+
+void WindowTest::buttonShowsFocus()
+{
+    QFETCH(bool, byTab);
+    showForm();
+    QPushButton& button = *form_->Button1;
+    QVERIFY(button.isDefault());
+    QVERIFY(!button.hasFocus());
+    const QImage without = button.grab().toImage();
+
+    if (byTab)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    else
+        QTest::mouseClick(&button, Qt::LeftButton);
+    QVERIFY(button.hasFocus());
+    const QImage with = button.grab().toImage();
+    QVERIFY(with != without);
+
+    // Nothing of the mark stays once the focus has moved on.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QVERIFY(!button.hasFocus());
+    QCOMPARE(button.grab().toImage(), without);
 }
 
 void WindowTest::eachEventMakesOneGeneration_data()
@@ -540,6 +677,83 @@ void WindowTest::resizeCentresNewPicture()
     QCOMPARE(now.pixel(dx, dy - 1), qRgb(255, 255, 255));
     QCOMPARE(now.pixel(dx + 750, dy + 599), qRgb(255, 255, 255));
     QCOMPARE(now.pixel(dx + 749, dy + 600), qRgb(255, 255, 255));
+}
+
+void WindowTest::restoreFromMinimisedMakesOneGeneration()
+{
+    showForm();
+    const QImage old = onScreen(*form_);
+    const int before = form_->generationCount();
+
+    form_->showMinimized();
+    settle();
+    QVERIFY(form_->isMinimized());
+    QCOMPARE(form_->generationCount(), before);
+
+    form_->showNormal();
+    QTRY_COMPARE(form_->generationCount(), before + 1);
+    settle();
+    QCOMPARE(form_->generationCount(), before + 1);
+    const QImage now = onScreen(*form_);
+    QCOMPARE(now, expectedPresentation(*form_));
+    QVERIFY(now != old);
+}
+
+void WindowTest::exposedPart_data()
+{
+    QTest::addColumn<QString>("first"); // "cover": another window over it and away; "press": a new picture
+    QTest::addColumn<QRect>("exposed"); // in the window
+    QTest::addColumn<QRect>("drawn");   // in the paint box; empty: no generation
+
+    const QRect wholeWindow(0, 0, 971, 665);
+    const QRect wholeBox(0, 0, 810, 665);
+    const QRect part(411, 150, 200, 120);
+    const QRect partInBox(250, 150, 200, 120);
+    // clang-format off
+    QTest::newRow("uncovered inside the paint box") << "cover" << part << partInBox;
+    QTest::newRow("uncovered across panel and paint box") << "cover" << QRect(100, 300, 161, 50)
+                                                          << QRect(0, 300, 100, 50);
+    QTest::newRow("uncovered in the panel only") << "cover" << QRect(10, 10, 140, 300) << QRect();
+    QTest::newRow("part after a press") << "press" << part << partInBox;
+    QTest::newRow("whole window after a press") << "press" << wholeWindow << wholeBox;
+    // The platform shows again what the last paint request drew, as after
+    // mapping, resizing or activating the window.
+    QTest::newRow("whole window after the first paint") << "" << wholeWindow << QRect();
+    QTest::newRow("whole window after another window") << "cover" << wholeWindow << QRect();
+    QTest::newRow("part after the first paint") << "" << part << QRect();
+    // clang-format on
+}
+
+void WindowTest::exposedPart()
+{
+    QFETCH(QString, first);
+    QFETCH(QRect, exposed);
+    QFETCH(QRect, drawn);
+    showForm();
+    if (first == "cover") {
+        QWidget cover;
+        cover.setGeometry(QRect(form_->mapToGlobal(exposed.topLeft()), exposed.size()));
+        cover.show();
+        cover.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&cover));
+        cover.close();
+        settle();
+    } else if (first == "press") {
+        form_->Button1->click();
+    }
+    const QImage old = onScreen(*form_);
+    const int before = form_->generationCount();
+
+    exposeWindowPart(*form_, exposed);
+    QCOMPARE(form_->generationCount(), before + (drawn.isEmpty() ? 0 : 1));
+    settle();
+    QCOMPARE(form_->generationCount(), before + (drawn.isEmpty() ? 0 : 1));
+
+    const QImage now = onScreen(*form_);
+    QVERIFY(showsOnlyInside(now, expectedPresentation(*form_), old, drawn));
+    if (!drawn.isEmpty())
+        QVERIFY(now.copy(drawn) != old.copy(drawn));
+    QCOMPARE(form_->Paintbox1->image(), now);
 }
 
 void WindowTest::handlerFailureIsShownAndProgramGoesOn()
