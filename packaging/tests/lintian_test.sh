@@ -10,7 +10,7 @@ debs=("$1"/tavorlin-bilder_*.deb)
 [ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || { echo "expected one package in $1"; exit 1; }
 deb=${debs[0]}
 
-out=$(lintian --allow-root -E --pedantic --show-overrides --no-tag-display-limit "$deb" 2>&1)
+out=$(lintian --allow-root -E -I --pedantic --show-overrides --tag-display-limit 0 "$deb" 2>&1)
 rc=$?
 echo "$out"
 tags=$(grep -E '^[EWIPXC]: ' <<<"$out")

@@ -30,9 +30,12 @@ echo "the two builds differ"
 if command -v diffoscope >/dev/null; then
     diffoscope "${firsts[0]}" "${second[0]}" | head -n 80 || true
 else
-    for deb in "${firsts[0]}" "${second[0]}"; do
-        echo "== $deb"
-        dpkg-deb -c "$deb" | head -n 40
+    # Without diffoscope: which members and which files differ.
+    for n in 1 2; do
+        mkdir -p "$work/cmp$n/data"
+        deb=$([ $n = 1 ] && echo "${firsts[0]}" || echo "${second[0]}")
+        (cd "$work/cmp$n" && ar x "$deb" && ar tv "$deb" && tar -xf data.tar.* -C data)
     done
+    diff -rq "$work/cmp1" "$work/cmp2" || true
 fi
 exit 1
