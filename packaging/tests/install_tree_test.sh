@@ -19,7 +19,8 @@ for f in usr/bin/tavorlin-bilder \
          "usr/share/metainfo/$id.metainfo.xml" \
          usr/share/doc/tavorlin-bilder/copyright \
          usr/share/doc/tavorlin-bilder/changelog.gz \
-         usr/share/man/man1/tavorlin-bilder.1.gz; do
+         usr/share/man/man1/tavorlin-bilder.1.gz \
+         usr/share/man/de/man1/tavorlin-bilder.1.gz; do
     if [ ! -f "$tree/$f" ]; then
         echo "missing after install: /$f"
         status=1
