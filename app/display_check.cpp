@@ -3,12 +3,46 @@
 
 #include "display_check.h"
 
-QString missingDisplayMessage(const QString& display, const QString& waylandDisplay, const QString& platform)
+namespace {
+
+// The toolkit takes its option with one dash or two, its value as the next argument.
+bool platformChosen(const QStringList& arguments)
 {
-    if (!display.isEmpty() || !waylandDisplay.isEmpty() || !platform.isEmpty())
+    for (qsizetype i = 1; i + 1 < arguments.size(); ++i) {
+        const QString& arg = arguments.at(i);
+        if (arg == QLatin1String("-platform") || arg == QLatin1String("--platform"))
+            return !arguments.at(i + 1).isEmpty();
+    }
+    return false;
+}
+
+// Quoted for a shell only when it has to be, so the usual case reads plainly.
+QString shellWord(const QString& word)
+{
+    static const QString plain = QStringLiteral("+-./:=@_%,");
+    bool safe = !word.isEmpty();
+    for (const QChar c : word)
+        safe = safe && (c.isLetterOrNumber() || plain.contains(c));
+    if (safe)
+        return word;
+    QString quoted = word;
+    quoted.replace(QLatin1Char('\''), QLatin1String("'\\''"));
+    return QLatin1Char('\'') + quoted + QLatin1Char('\'');
+}
+
+} // namespace
+
+QString missingDisplayMessage(const QStringList& arguments, const QString& display,
+                              const QString& waylandDisplay, const QString& platform)
+{
+    if (!display.isEmpty() || !waylandDisplay.isEmpty() || !platform.isEmpty() || platformChosen(arguments))
         return {};
-    return QStringLiteral("Tavorlin-Bilder needs a graphical display, and none is available here\n"
+    const QString program = arguments.isEmpty() || arguments.first().isEmpty()
+                                ? QStringLiteral("tavorlin-bilder")
+                                : arguments.first();
+    return QStringLiteral("%1: no graphical display is available here\n"
                           "(neither DISPLAY nor WAYLAND_DISPLAY is set).\n"
-                          "Start it on a desktop, or under a virtual display:\n"
-                          "    xvfb-run build/release/app/tavorlin-bilder\n");
+                          "Start it on a desktop, or on a virtual display:\n"
+                          "    xvfb-run %2\n")
+        .arg(program, shellWord(program));
 }

@@ -4,8 +4,12 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // The plain message for a start on Linux where no display can be reached and
 // no platform is chosen; empty when the toolkit can be started. Takes the
-// values of DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM.
-QString missingDisplayMessage(const QString& display, const QString& waylandDisplay, const QString& platform);
+// command line as the program got it (the first entry names the program as it
+// was invoked; "-platform NAME" chooses a platform) and the values of DISPLAY,
+// WAYLAND_DISPLAY and QT_QPA_PLATFORM.
+QString missingDisplayMessage(const QStringList& arguments, const QString& display,
+                              const QString& waylandDisplay, const QString& platform);

@@ -7,15 +7,19 @@
 #include "utavorlin.h"
 
 #include <QIcon>
+#include <QStringList>
 #include <cstdio>
 
 int main(int argc, char* argv[])
 {
 #if defined(Q_OS_LINUX)
     // Without any display the toolkit would abort with a message of its own.
-    const QString noDisplay =
-        missingDisplayMessage(qEnvironmentVariable("DISPLAY"), qEnvironmentVariable("WAYLAND_DISPLAY"),
-                              qEnvironmentVariable("QT_QPA_PLATFORM"));
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    const QString noDisplay = missingDisplayMessage(arguments, qEnvironmentVariable("DISPLAY"),
+                                                    qEnvironmentVariable("WAYLAND_DISPLAY"),
+                                                    qEnvironmentVariable("QT_QPA_PLATFORM"));
     if (!noDisplay.isEmpty()) {
         std::fputs(noDisplay.toLocal8Bit().constData(), stderr);
         return 2;
@@ -28,6 +32,9 @@ int main(int argc, char* argv[])
     app.setApplicationName(QStringLiteral("Tavorlin-Bilder"));
     app.setApplicationDisplayName(QStringLiteral("Tavorlin-Bilder"));
     app.setWindowIcon(QIcon(QStringLiteral(":/icon/tavorlin.png")));
+    // The Wayland app id and the X11 window class hint: docks and task switchers find
+    // the desktop entry, and with it the icon, by this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral("de.tavorlinbilder.TavorlinBilder"));
 
     TForm1 Form1;
     Form1.show();

@@ -1,30 +1,70 @@
 # SPDX-FileCopyrightText: 2026 The Tavorlin-Bilder developers
 # SPDX-License-Identifier: MIT
-# Sourced by the other scripts: installs the Debian packages that are missing.
-install_missing() {
-    local missing=()
-    local pkg
-    for pkg in "$@"; do
-        dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed' || missing+=("$pkg")
+# Sourced by tools/run.sh and tools/test.sh. The one list of Debian packages the project
+# needs, one entry a line, written as in a package's Build-Depends; `apt-get satisfy`
+# installs what is missing. Entries marked <!nocheck> are needed only by the tests and
+# benchmarks, and tools/run.sh leaves them out.
+DEPENDS=(
+    # To build the program
+    "cmake (>= 3.22)"
+    make
+    g++
+    pkg-config
+    "qt6-base-dev (>= 6.2)"
+    libgl-dev
+    # To run it: a font for its texts, the toolkit's German texts, its Wayland platform,
+    # and a virtual display for machines without one
+    fonts-dejavu-core
+    qt6-translations-l10n
+    qt6-wayland
+    xvfb
+    xauth
+    # Tests, benchmarks and fuzzing
+    "libgtest-dev <!nocheck>"
+    "libbenchmark-dev <!nocheck>"
+    "clang <!nocheck>"
+    "libclang-rt-dev <!nocheck>"
+    # Install, package and house-keeping checks: desktop entry and AppStream validators and
+    # catalogue composer, the Windows resource compiler (its preprocessor is the host's
+    # cpp), clang-format, the Debian package tools and lintian, the licence linter, a
+    # headless Wayland compositor and X tools to look at the program's window
+    "desktop-file-utils <!nocheck>"
+    "appstream <!nocheck>"
+    "appstream-compose <!nocheck>"
+    "binutils-mingw-w64-x86-64 <!nocheck>"
+    "cpp <!nocheck>"
+    "clang-format <!nocheck>"
+    "dpkg-dev <!nocheck>"
+    "lintian <!nocheck>"
+    "reuse <!nocheck>"
+    "git <!nocheck>"
+    "weston <!nocheck>"
+    "x11-utils <!nocheck>"
+    "file <!nocheck>"
+    "python3 <!nocheck>"
+    # The program on a virtual desktop with its own D-Bus session, read by a screen
+    # reader's client
+    "dbus <!nocheck>"
+    "at-spi2-core <!nocheck>"
+    "python3-pyatspi <!nocheck>"
+    "imagemagick <!nocheck>"
+)
+
+# install_deps [nocheck]: installs the packages of DEPENDS that are missing; with
+# "nocheck", only those the program needs to build and run.
+install_deps() {
+    local profile=() missing=() entry
+    [ "${1:-}" = nocheck ] && profile=(--build-profiles=nocheck)
+    for entry in "${DEPENDS[@]}"; do
+        [ "${1:-}" = nocheck ] && [[ $entry == *"<!nocheck>"* ]] && continue
+        dpkg-query -W -f='${Status}' "${entry%% *}" 2>/dev/null | grep -q 'install ok installed' \
+            || missing+=("${entry%% *}")
     done
     [ ${#missing[@]} -eq 0 ] && return 0
     local sudo=()
     [ "$(id -u)" -eq 0 ] || sudo=(sudo)
     echo "Installing: ${missing[*]}"
     "${sudo[@]}" apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get satisfy -y -qq --no-install-recommends \
+        "${profile[@]}" "${DEPENDS[@]}"
 }
-
-BUILD_PACKAGES=(cmake make g++ pkg-config qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev)
-# For the tests: fonts for the window's texts, the toolkit's German texts, clang with its
-# fuzzing runtime.
-TEST_PACKAGES=(fonts-dejavu-core qt6-translations-l10n clang libclang-rt-dev)
-TEST_PACKAGES+=(xvfb dbus at-spi2-core python3-pyatspi imagemagick) # the program on a virtual desktop, read by a screen reader's client
-# To run the program: a font for its texts, the toolkit's German texts, and a virtual
-# display for machines without one.
-RUN_PACKAGES=(fonts-dejavu-core qt6-translations-l10n xvfb xauth)
-# For the install, package and house-keeping tests: desktop entry and AppStream validators,
-# the Windows resource compiler (its preprocessor is the host's cpp), clang-format, and
-# dpkg-shlibdeps for the Debian package's dependencies.
-PACKAGING_TEST_PACKAGES=(desktop-file-utils appstream binutils-mingw-w64-x86-64 cpp clang-format dpkg-dev
-                         file python3)

@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 . tools/deps.sh
 
-install_missing "${BUILD_PACKAGES[@]}" "${RUN_PACKAGES[@]}"
+install_deps nocheck
 
 cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release
 cmake --build build/release -j"$(nproc)" --target tavorlin-bilder

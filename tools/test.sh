@@ -2,36 +2,56 @@
 # SPDX-FileCopyrightText: 2026 The Tavorlin-Bilder developers
 # SPDX-License-Identifier: MIT
 # Installs what is missing, builds everything and runs every test: the suite
-# in a release build and again under AddressSanitizer and
-# UndefinedBehaviorSanitizer, with a bounded fuzzing run over the picture core
-# between them.
+# in a release build (the Debian package built, checked, installed and
+# removed again included), a bounded fuzzing run over the picture core, and the
+# suite again under AddressSanitizer and UndefinedBehaviorSanitizer.
+# A skipped test fails the run: here every tool is installed, so a skip means a
+# check that did not happen.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . tools/deps.sh
 
-install_missing "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${PACKAGING_TEST_PACKAGES[@]}"
+install_deps
 
 jobs=$(nproc)
 export QT_QPA_PLATFORM=offscreen
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# run_ctest LOG CTEST_ARGS...: runs ctest, and fails when it fails or skipped anything.
+run_ctest() {
+    local log=$1
+    shift
+    local rc=0
+    ctest "$@" 2>&1 | tee "$log" || rc=$?
+    [ $rc -eq 0 ] || return $rc
+    if grep -E '\*\*\*Skipped|Not Run' "$log"; then
+        echo "Some tests were skipped (see above): here every test must run."
+        return 1
+    fi
+}
 
 echo "== Release build and tests"
-cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release
+cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON -DTAVORLIN_BUILD_BENCH=ON \
+    -DTAVORLIN_TEST_DEB_INSTALL=ON
 cmake --build build/release -j"$jobs"
-ctest --test-dir build/release --output-on-failure -j"$jobs"
+run_ctest "$work/release.log" --test-dir build/release --output-on-failure -j"$jobs"
+cp build/release/packaging/deb/out/tavorlin-bilder_*.deb build/
+echo "The package: $(ls build/tavorlin-bilder_*.deb)"
 
 echo "== Fuzzing the picture core for ${TAVORLIN_FUZZ_SECONDS:=60} s"
 cmake -S . -B build/fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAVORLIN_FUZZ=ON \
-    -DTAVORLIN_BUILD_APP=OFF -DTAVORLIN_BUILD_TESTS=OFF -DTAVORLIN_BUILD_BENCH=OFF
+    -DTAVORLIN_BUILD_APP=OFF -DBUILD_TESTING=OFF -DTAVORLIN_BUILD_BENCH=OFF
 cmake --build build/fuzz -j"$jobs"
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+mkdir "$work/corpus"
 build/fuzz/fuzz/picture_fuzzer -max_total_time="$TAVORLIN_FUZZ_SECONDS" -rss_limit_mb=4096 -print_final_stats=1 \
-    -artifact_prefix="$work/" "$work" fuzz/corpus
+    -artifact_prefix="$work/" "$work/corpus" fuzz/corpus
 
 echo "== Tests under AddressSanitizer and UndefinedBehaviorSanitizer"
-cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAVORLIN_SANITIZE=ON -DTAVORLIN_BUILD_BENCH=OFF
+cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAVORLIN_SANITIZE=ON -DBUILD_TESTING=ON \
+    -DTAVORLIN_BUILD_BENCH=OFF
 cmake --build build/sanitize -j"$jobs"
 ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:abort_on_error=0 \
 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 LSAN_OPTIONS=suppressions=$PWD/tools/lsan.supp:print_suppressions=0 \
-    ctest --test-dir build/sanitize --output-on-failure -j"$jobs" -LE not_sanitized
+    run_ctest "$work/sanitize.log" --test-dir build/sanitize --output-on-failure -j"$jobs" -LE not_sanitized

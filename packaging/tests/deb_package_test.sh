@@ -1,18 +1,19 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Tavorlin-Bilder developers
 # SPDX-License-Identifier: MIT
-# Builds the Debian package, installs it on this machine, starts the installed program on
-# the offscreen platform, ends it, and removes the package again.
-# Usage: deb_package_test.sh BUILD_DIR SCRATCH_DIR APP_ID
+# Installs the built Debian package on this machine, starts the installed program on the
+# offscreen platform, on a virtual X server and on a headless Wayland compositor, ends it,
+# and removes the package again.
+# Usage: deb_package_test.sh DEB_DIR SCRATCH_DIR APP_ID DESKTOP_IDENTITY_TEST
 set -euo pipefail
-build=$1 work=$2 id=$3
+debdir=$1 work=$2 id=$3 identity=$4
 pkg=tavorlin-bilder
 
 if [ "$(id -u)" -ne 0 ]; then
     echo "SKIP: installing a package needs root; this test runs as root in CI"
     exit 77
 fi
-for tool in cpack dpkg-deb dpkg-shlibdeps apt-get; do
+for tool in dpkg-deb apt-get; do
     command -v "$tool" >/dev/null || { echo "missing tool: $tool"; exit 1; }
 done
 
@@ -38,14 +39,15 @@ trap cleanup EXIT
 
 rm -rf "$work"
 mkdir -p "$work"
-cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work" >"$work/cpack.log" \
-    || { cat "$work/cpack.log"; exit 1; }
-debs=("$work"/"$pkg"_*.deb)
-[ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || { echo "expected one .deb in $work"; ls "$work"; exit 1; }
+debs=("$debdir"/"$pkg"_*.deb)
+[ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || { echo "expected one .deb in $debdir"; ls "$debdir"; exit 1; }
 deb=${debs[0]}
 echo "package: $deb"
 dpkg-deb -I "$deb"
 dpkg-deb -c "$deb"
+
+# Without the toolkit's Wayland platform the program cannot start on a Wayland-only desktop.
+grep -q 'qt6-wayland' <<<"$(dpkg-deb -f "$deb" Recommends)" || { echo "Recommends lacks qt6-wayland"; exit 1; }
 
 # The dependencies come from dpkg-shlibdeps; without it the package would install on a
 # machine that cannot run it.
@@ -65,7 +67,10 @@ status=0
 for f in /usr/bin/tavorlin-bilder \
          "/usr/share/applications/$id.desktop" \
          "/usr/share/icons/hicolor/64x64/apps/$id.png" \
-         "/usr/share/metainfo/$id.metainfo.xml"; do
+         "/usr/share/metainfo/$id.metainfo.xml" \
+         /usr/share/doc/$pkg/copyright \
+         /usr/share/doc/$pkg/changelog.gz \
+         /usr/share/man/man1/$pkg.1.gz; do
     if [ ! -f "$f" ]; then
         echo "missing after install: $f"
         status=1
@@ -104,6 +109,11 @@ wait "$app_pid" 2>/dev/null || true
 app_pid=
 echo "the installed program stayed up; output:"
 cat "$work/run.log"
+
+# On a real display, as the desktop starts it: the window must name its desktop entry.
+for mode in x11 wayland; do
+    bash "$identity" "$mode" "$program" "/usr/share/applications/$id.desktop"
+done
 
 DEBIAN_FRONTEND=noninteractive apt-get remove -y -qq "$pkg" >/dev/null
 if installed || [ -e /usr/bin/tavorlin-bilder ]; then

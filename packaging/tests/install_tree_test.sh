@@ -13,7 +13,14 @@ status=0
 for f in usr/bin/tavorlin-bilder \
          "usr/share/applications/$id.desktop" \
          "usr/share/icons/hicolor/64x64/apps/$id.png" \
-         "usr/share/metainfo/$id.metainfo.xml"; do
+         "usr/share/icons/hicolor/128x128/apps/$id.png" \
+         "usr/share/icons/hicolor/256x256/apps/$id.png" \
+         "usr/share/icons/hicolor/scalable/apps/$id.svg" \
+         "usr/share/metainfo/$id.metainfo.xml" \
+         usr/share/doc/tavorlin-bilder/copyright \
+         usr/share/doc/tavorlin-bilder/changelog.gz \
+         usr/share/man/man1/tavorlin-bilder.1.gz \
+         usr/share/man/de/man1/tavorlin-bilder.1.gz; do
     if [ ! -f "$tree/$f" ]; then
         echo "missing after install: /$f"
         status=1
@@ -22,12 +29,22 @@ done
 [ -x "$tree/usr/bin/tavorlin-bilder" ] || { echo "/usr/bin/tavorlin-bilder is not executable"; status=1; }
 [ $status -eq 0 ] || exit 1
 
-# The hicolor directory promises a 64 x 64 image; a theme lookup trusts that.
-size=$(file -b "$tree/usr/share/icons/hicolor/64x64/apps/$id.png")
-case $size in
-    "PNG image data, 64 x 64,"*) ;;
-    *) echo "icon is not a 64 x 64 PNG: $size"; exit 1 ;;
-esac
+# Each hicolor directory promises its size; a theme lookup trusts that.
+for size in 64 128 256; do
+    kind=$(file -b "$tree/usr/share/icons/hicolor/${size}x${size}/apps/$id.png")
+    case $kind in
+        "PNG image data, $size x $size,"*) ;;
+        *) echo "${size}x${size} icon is not a $size x $size PNG: $kind"; exit 1 ;;
+    esac
+done
+grep -q '<svg ' "$tree/usr/share/icons/hicolor/scalable/apps/$id.svg" || { echo "scalable icon is no SVG"; exit 1; }
+
+# The licence travels with the program, in the machine-readable form.
+copyright="$tree/usr/share/doc/tavorlin-bilder/copyright"
+head -n 1 "$copyright" | grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' \
+    || { echo "copyright is not in the machine-readable format"; exit 1; }
+grep -qx 'License: MIT' "$copyright" || { echo "copyright does not name MIT"; exit 1; }
+grep -q 'Permission is hereby granted' "$copyright" || { echo "copyright lacks the licence text"; exit 1; }
 
 # The desktop entry must start the installed program and name the installed icon.
 desktop="$tree/usr/share/applications/$id.desktop"

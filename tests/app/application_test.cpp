@@ -106,28 +106,42 @@ void ApplicationTest::unknownExceptionStillShown()
 
 void ApplicationTest::missingDisplay_data()
 {
+    QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("display");
     QTest::addColumn<QString>("wayland");
     QTest::addColumn<QString>("platform");
-    QTest::addColumn<bool>("refused");
+    QTest::addColumn<QString>("suggestion"); // empty: the program may start
+    const QStringList installed{QStringLiteral("tavorlin-bilder")};
     // clang-format off
-    QTest::newRow("nothing") << "" << "" << "" << true;
-    QTest::newRow("X display") << ":0" << "" << "" << false;
-    QTest::newRow("Wayland") << "" << "wayland-0" << "" << false;
-    QTest::newRow("chosen platform") << "" << "" << "offscreen" << false;
+    QTest::newRow("nothing") << installed << "" << "" << "" << "xvfb-run tavorlin-bilder\n";
+    QTest::newRow("X display") << installed << ":0" << "" << "" << "";
+    QTest::newRow("Wayland") << installed << "" << "wayland-0" << "" << "";
+    QTest::newRow("platform from environment") << installed << "" << "" << "offscreen" << "";
+    QTest::newRow("-platform NAME") << QStringList{"tavorlin-bilder", "-platform", "offscreen"} << "" << "" << "" << "";
+    QTest::newRow("--platform NAME") << QStringList{"tavorlin-bilder", "--platform", "vnc"} << "" << "" << "" << "";
+    QTest::newRow("-platform without a name") << QStringList{"tavorlin-bilder", "-platform"} << "" << "" << "" << "xvfb-run tavorlin-bilder\n";
+    QTest::newRow("other toolkit option") << QStringList{"tavorlin-bilder", "-reverse"} << "" << "" << "" << "xvfb-run tavorlin-bilder\n";
+    QTest::newRow("started by path") << QStringList{"/usr/bin/tavorlin-bilder"} << "" << "" << "" << "xvfb-run /usr/bin/tavorlin-bilder\n";
+    QTest::newRow("path with a space") << QStringList{"./my build/tavorlin-bilder"} << "" << "" << "" << "xvfb-run './my build/tavorlin-bilder'\n";
     // clang-format on
 }
 
 void ApplicationTest::missingDisplay()
 {
+    QFETCH(QStringList, arguments);
     QFETCH(QString, display);
     QFETCH(QString, wayland);
     QFETCH(QString, platform);
-    QFETCH(bool, refused);
-    const QString message = missingDisplayMessage(display, wayland, platform);
-    QCOMPARE(!message.isEmpty(), refused);
-    if (refused)
-        QVERIFY(message.contains(QStringLiteral("xvfb-run")));
+    QFETCH(QString, suggestion);
+    const QString message = missingDisplayMessage(arguments, display, wayland, platform);
+    if (suggestion.isEmpty()) {
+        QCOMPARE(message, QString());
+        return;
+    }
+    // Named as it was started, never by the folder it was built in.
+    QVERIFY2(message.startsWith(arguments.first() + QLatin1Char(':')), qPrintable(message));
+    QVERIFY2(message.endsWith(suggestion), qPrintable(message));
+    QVERIFY2(!message.contains(QLatin1String("build/release")), qPrintable(message));
 }
 
 void ApplicationTest::icon()
