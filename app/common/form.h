@@ -10,6 +10,9 @@
 // visits them. Texts are UTF-8. Nothing here knows a toolkit.
 namespace tavorlin::form {
 
+// The specs are inline: one object each in the whole program, so a front-end
+// may tell them apart by their address.
+
 // 0xRRGGBB.
 using Rgb = std::uint32_t;
 
@@ -28,10 +31,10 @@ struct Point {
     friend constexpr bool operator==(const Point&, const Point&) = default;
 };
 
-constexpr const char* Title = "Tavorlin-Bilder";
+inline constexpr const char* Title = "Tavorlin-Bilder";
 // The object names of the window and its class.
-constexpr const char* FormName = "Form1";
-constexpr const char* FormClass = "TForm1";
+inline constexpr const char* FormName = "Form1";
+inline constexpr const char* FormClass = "TForm1";
 
 // The outer size it was designed with, which places the first showing, and
 // the client area that frame left.
@@ -43,8 +46,8 @@ constexpr int ClientHeight = 665;
 // All fonts are this face at a fixed pixel height, not rescaled for the
 // screen's text size. Where it is missing, the fallback's metrics keep the
 // texts inside their places.
-constexpr const char* FontFace = "Verdana";
-constexpr const char* FallbackFontFace = "DejaVu Sans";
+inline constexpr const char* FontFace = "Verdana";
+inline constexpr const char* FallbackFontFace = "DejaVu Sans";
 constexpr int FormFontPixels = 12;
 constexpr int PanelFontPixels = 13;
 
@@ -59,12 +62,12 @@ struct PanelSpec {
     const char* parent;
     Rgb colour;
 };
-constexpr PanelSpec Panel2{"Panel2", FormName, White};
-constexpr PanelSpec Panel1{"Panel1", "Panel2", White};
-constexpr PanelSpec tavorlin{"tavorlin", "Panel1", White};
-constexpr PanelSpec Panel3{"Panel3", "tavorlin", PanelGrey};
+inline constexpr PanelSpec Panel2{"Panel2", FormName, White};
+inline constexpr PanelSpec Panel1{"Panel1", "Panel2", White};
+inline constexpr PanelSpec tavorlin{"tavorlin", "Panel1", White};
+inline constexpr PanelSpec Panel3{"Panel3", "tavorlin", PanelGrey};
 constexpr int Panel3Width = 161;
-constexpr const char* Paintbox1 = "Paintbox1";
+inline constexpr const char* Paintbox1 = "Paintbox1";
 
 // The labels, in Panel3; they take its font unless they name their own.
 struct LabelSpec {
@@ -75,17 +78,17 @@ struct LabelSpec {
     bool bold = false;
     Rgb colour = 0x000000;
 };
-constexpr LabelSpec Label6{"Label6", "Parameter", {16, 16}, PanelFontPixels, true, Navy};
-constexpr LabelSpec Label4{"Label4", "Anzahl", {16, 48}};
-constexpr LabelSpec Label5{"Label5", "x-Größe", {19, 80}};
-constexpr LabelSpec Label2{"Label2", "y-Größe", {19, 112}};
-constexpr LabelSpec Label3{"Label3", "Weiß-%", {16, 144}};
+inline constexpr LabelSpec Label6{"Label6", "Parameter", {16, 16}, PanelFontPixels, true, Navy};
+inline constexpr LabelSpec Label4{"Label4", "Anzahl", {16, 48}};
+inline constexpr LabelSpec Label5{"Label5", "x-Größe", {19, 80}};
+inline constexpr LabelSpec Label2{"Label2", "y-Größe", {19, 112}};
+inline constexpr LabelSpec Label3{"Label3", "Weiß-%", {16, 144}};
 // Three lines, CR LF between them.
-constexpr LabelSpec Label1{"Label1",
-                           "Konstruktion von \r\nBildern im Stil von \r\nQuimo Tavorlin",
-                           {16, 312, 115, 42},
-                           FormFontPixels};
-constexpr const LabelSpec* Labels[] = {&Label6, &Label4, &Label5, &Label2, &Label3, &Label1};
+inline constexpr LabelSpec Label1{"Label1",
+                                  "Konstruktion von \r\nBildern im Stil von \r\nQuimo Tavorlin",
+                                  {16, 312, 115, 42},
+                                  FormFontPixels};
+inline constexpr const LabelSpec* Labels[] = {&Label6, &Label4, &Label5, &Label2, &Label3, &Label1};
 
 // An integer field with small up and down buttons, in Panel3.
 struct SpinSpec {
@@ -95,11 +98,11 @@ struct SpinSpec {
     int maximum;
     int value;
 };
-constexpr SpinSpec Spin1{"Spin1", {80, 44, 57, 26}, 5, 100, 40};      // count
-constexpr SpinSpec Spin2{"Spin2", {80, 76, 57, 26}, 100, 1000, 750};  // picture width
-constexpr SpinSpec Spin3{"Spin3", {80, 108, 57, 26}, 100, 1000, 600}; // picture height
-constexpr SpinSpec Spin4{"Spin4", {80, 140, 57, 26}, 0, 100, 0};      // white share
-constexpr const SpinSpec* Spins[] = {&Spin1, &Spin2, &Spin3, &Spin4};
+inline constexpr SpinSpec Spin1{"Spin1", {80, 44, 57, 26}, 5, 100, 40};      // count
+inline constexpr SpinSpec Spin2{"Spin2", {80, 76, 57, 26}, 100, 1000, 750};  // picture width
+inline constexpr SpinSpec Spin3{"Spin3", {80, 108, 57, 26}, 100, 1000, 600}; // picture height
+inline constexpr SpinSpec Spin4{"Spin4", {80, 140, 57, 26}, 0, 100, 0};      // white share
+inline constexpr const SpinSpec* Spins[] = {&Spin1, &Spin2, &Spin3, &Spin4};
 
 // The window's default button, in Panel3.
 struct ButtonSpec {
@@ -107,7 +110,7 @@ struct ButtonSpec {
     const char* text;
     Place place;
 };
-constexpr ButtonSpec Button1{"Button1", "Zeichnen", {16, 176, 124, 25}};
+inline constexpr ButtonSpec Button1{"Button1", "Zeichnen", {16, 176, 124, 25}};
 
 // The colour schemes, in Panel3: items in columns, filled column by column.
 struct RadioGroupSpec {
@@ -123,11 +126,11 @@ struct RadioGroupSpec {
     constexpr int rowOf(int item) const { return item % rows(); }
 };
 // Items are captioned "1" .. "9".
-constexpr RadioGroupSpec Radiogroup1{"Radiogroup1", "Farbmuster", {16, 216, 121, 81}, 9, 3, 0};
+inline constexpr RadioGroupSpec Radiogroup1{"Radiogroup1", "Farbmuster", {16, 216, 121, 81}, 9, 3, 0};
 
 // The controls that take the focus, in Tab order; Tab wraps around. The radio
 // group is visited at its selected item only.
-constexpr const char* TabOrder[] = {"Radiogroup1", "Button1", "Spin1", "Spin2", "Spin3", "Spin4"};
+inline constexpr const char* TabOrder[] = {"Radiogroup1", "Button1", "Spin1", "Spin2", "Spin3", "Spin4"};
 
 // Panel3 and the paint box within a client area of the given size; the
 // panels above them fill it.
