@@ -28,6 +28,16 @@ SpinEdit::SpinEdit(HWND parent, const form::SpinSpec& spec, int editId, int upDo
                               WS_CHILD | WS_VISIBLE | UDS_ALIGNRIGHT | UDS_NOTHOUSANDS, 0, 0, 0, 0, parent,
                               reinterpret_cast<HMENU>(static_cast<INT_PTR>(upDownId)), instance, nullptr);
     SendMessageW(upDown_, UDM_SETBUDDY, reinterpret_cast<WPARAM>(edit_), 0);
+    // The control lays its buttons over the field's border; together they
+    // keep the field's place.
+    RECT buttons{};
+    GetWindowRect(upDown_, &buttons);
+    MapWindowPoints(HWND_DESKTOP, parent, reinterpret_cast<POINT*>(&buttons), 2);
+    const int buttonsWidth = buttons.right - buttons.left;
+    const int right = spec.place.left + spec.place.width;
+    MoveWindow(edit_, spec.place.left, spec.place.top, spec.place.width - buttonsWidth, spec.place.height,
+               FALSE);
+    MoveWindow(upDown_, right - buttonsWidth, spec.place.top, buttonsWidth, spec.place.height, FALSE);
     // A position that is never at an end, so both buttons always answer.
     SendMessageW(upDown_, UDM_SETRANGE32, static_cast<WPARAM>(-1), 1);
     SendMessageW(upDown_, UDM_SETPOS32, 0, 0);
