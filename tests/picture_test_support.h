@@ -12,6 +12,7 @@
 #include <QImage>
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
@@ -59,6 +60,29 @@ inline void expectTiling(const PictureGenerator& gen, int width, int height)
     ASSERT_EQ(areaSum, std::int64_t{width} * height);
     for (int c : cover)
         ASSERT_EQ(c, 1);
+}
+
+inline QSize boxSize(int width, int height) { return QSize(width, height); }
+
+// FNV-1a 64 over the width, the height and every pixel, each as four bytes
+// from the lowest up, so the value does not depend on the machine's byte order.
+inline std::uint64_t pixelHash(const QImage& image)
+{
+    std::uint64_t hash = 0xcbf29ce484222325u;
+    const auto add = [&hash](std::uint32_t word) {
+        for (int shift = 0; shift < 32; shift += 8) {
+            hash ^= (word >> shift) & 0xffu;
+            hash *= 0x100000001b3u;
+        }
+    };
+    add(static_cast<std::uint32_t>(image.width()));
+    add(static_cast<std::uint32_t>(image.height()));
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            add(row[x]);
+    }
+    return hash;
 }
 
 inline PictureParameters params(int count, int width, int height, int whiteShare = 0, int scheme = 0)
