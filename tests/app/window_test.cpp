@@ -48,9 +48,10 @@ QImage onScreen(const TForm1& form)
 
 QImage expectedPresentation(const TForm1& form)
 {
-    QImage expected;
-    tavorlin::composePresentation(form.picture().offScreen().image(), form.Paintbox1->size(), expected);
-    return expected;
+    tavorlin::PixelImage expected;
+    tavorlin::composePresentation(form.picture().offScreen().image(),
+                                  tavorlin::toSize(form.Paintbox1->size()), expected);
+    return tavorlin::asQImage(expected).copy();
 }
 
 QWidget* focusOwner()
@@ -262,7 +263,7 @@ void WindowTest::creationDrawsHiddenThenFirstPaintDraws()
     FailingForm form;
     QVERIFY(!form.isVisible());
     QCOMPARE(form.generationCount(), 1);
-    QCOMPARE(form.picture().offScreen().image().size(), QSize(750, 600));
+    QCOMPARE(tavorlin::toQSize(form.picture().offScreen().image().size()), QSize(750, 600));
     QCOMPARE(form.picture().RectCount, 40);
 
     form.show();
@@ -322,7 +323,7 @@ void WindowTest::readings()
 
     if (used < 1 && field != "Spin1" && field != "Spin4") {
         // No picture: the hidden one from creation stays.
-        QCOMPARE(picture.offScreen().image().size(), QSize(750, 600));
+        QCOMPARE(tavorlin::toQSize(picture.offScreen().image().size()), QSize(750, 600));
     }
 }
 
