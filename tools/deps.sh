@@ -28,3 +28,6 @@ RUN_PACKAGES=(fonts-dejavu-core qt6-translations-l10n xvfb xauth)
 # dpkg-shlibdeps for the Debian package's dependencies.
 PACKAGING_TEST_PACKAGES=(desktop-file-utils appstream binutils-mingw-w64-x86-64 cpp clang-format dpkg-dev
                          file python3)
+# The Windows build and its tests under Wine: the posix-threads cross compiler, GoogleTest's
+# source to build for it, the 64-bit Wine and its fonts.
+WINDOWS_PACKAGES=(cmake make g++-mingw-w64-x86-64-posix googletest wine wine64 fonts-wine)

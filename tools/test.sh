@@ -19,6 +19,9 @@ cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release
 cmake --build build/release -j"$jobs"
 ctest --test-dir build/release --output-on-failure -j"$jobs"
 
+echo "== Windows build of the picture core, its tests under Wine"
+bash tools/windows.sh test
+
 echo "== Fuzzing the picture core for ${TAVORLIN_FUZZ_SECONDS:=60} s"
 cmake -S . -B build/fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAVORLIN_FUZZ=ON \
     -DTAVORLIN_BUILD_APP=OFF -DTAVORLIN_BUILD_TESTS=OFF -DTAVORLIN_BUILD_BENCH=OFF
