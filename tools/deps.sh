@@ -55,6 +55,8 @@ DEPENDS=(
     "wine <!nocheck>"
     "wine64 <!nocheck>"
     "fonts-wine <!nocheck>"
+    # The Windows installer
+    "wixl <!nocheck>"
 )
 
 # install_deps [nocheck]: installs the packages of DEPENDS that are missing; with

@@ -93,7 +93,13 @@ windows_main() {
         windows_build
         wine_prefix_start
         trap wine_prefix_stop EXIT
-        ctest --test-dir "$TAVORLIN_WINDOWS_BUILD" --output-on-failure "$@"
+        local log="$TAVORLIN_WINDOWS_BUILD/ctest.log"
+        ctest --test-dir "$TAVORLIN_WINDOWS_BUILD" --output-on-failure "$@" 2>&1 | tee "$log"
+        [ "${PIPESTATUS[0]}" -eq 0 ] || return 1
+        if grep -E '\*\*\*Skipped|Not Run' "$log"; then
+            echo "Some Windows tests were skipped (see above): here every test must run."
+            return 1
+        fi
         ;;
     bench)
         windows_configure -DTAVORLIN_BUILD_BENCH=ON
