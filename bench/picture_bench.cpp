@@ -3,10 +3,10 @@
 
 #include "drawing_surface.h"
 #include "picture_generator.h"
+#include "pixel_image.h"
 #include "presentation.h"
 #include "random_source.h"
 
-#include <QImage>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -18,7 +18,7 @@ using tavorlin::RandomSource;
 // (a) The floor: touching every pixel of the largest picture once.
 void BM_FillLargestPicture(benchmark::State& state)
 {
-    QImage image(1000, 1000, QImage::Format_RGB32);
+    tavorlin::PixelImage image(1000, 1000);
     std::uint32_t colour = 0;
     for (auto _ : state) {
         image.fill(0xff000000u | ++colour);
@@ -60,11 +60,11 @@ BENCHMARK(BM_GenerationLargestPaintingEveryRedraw)->Unit(benchmark::kMicrosecond
 // (d) Composing the presentation bitmap for a full-HD paint box.
 void BM_ComposePresentationFullHd(benchmark::State& state)
 {
-    QImage picture(1000, 1000, QImage::Format_RGB32);
+    tavorlin::PixelImage picture(1000, 1000);
     picture.fill(0xff336699u);
-    QImage target;
+    tavorlin::PixelImage target;
     for (auto _ : state) {
-        tavorlin::composePresentation(picture, QSize(1920, 1080), target);
+        tavorlin::composePresentation(picture, tavorlin::Size{1920, 1080}, target);
         benchmark::DoNotOptimize(target.constBits());
     }
 }
@@ -74,11 +74,11 @@ BENCHMARK(BM_ComposePresentationFullHd)->Unit(benchmark::kMicrosecond);
 // size lands where the last one was, so the margins are not written again.
 void BM_RecomposePresentationFullHd(benchmark::State& state)
 {
-    QImage picture(1000, 1000, QImage::Format_RGB32);
+    tavorlin::PixelImage picture(1000, 1000);
     picture.fill(0xff336699u);
     tavorlin::PresentationBitmap target;
     for (auto _ : state) {
-        target.compose(picture, QSize(1920, 1080));
+        target.compose(picture, tavorlin::Size{1920, 1080});
         benchmark::DoNotOptimize(target.image().constBits());
     }
 }

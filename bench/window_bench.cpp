@@ -79,9 +79,10 @@ void BM_ButtonPress(benchmark::State& state)
         benchmark::DoNotOptimize(form->Paintbox1->image().constBits());
     }
     // Every press drew, and the last one is what the paint box holds.
-    QImage expected;
-    tavorlin::composePresentation(form->picture().offScreen().image(), FullHd, expected);
-    if (form->generationCount() - before != state.iterations() || form->Paintbox1->image() != expected)
+    tavorlin::PixelImage expected;
+    tavorlin::composePresentation(form->picture().offScreen().image(), tavorlin::toSize(FullHd), expected);
+    if (form->generationCount() - before != state.iterations() ||
+        form->Paintbox1->image() != tavorlin::asQImage(expected))
         state.SkipWithError("a press did not put its picture into the paint box");
 }
 BENCHMARK(BM_ButtonPress)->Unit(benchmark::kMicrosecond);

@@ -17,7 +17,6 @@
 #include "presentation.h"
 #include "random_source.h"
 
-#include <QImage>
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -30,15 +29,15 @@ using namespace tavorlin;
 
 class CountingSurface : public DrawingSurface {
 public:
-    QSize surfaceSize() const override { return size; }
+    Size surfaceSize() const override { return size; }
     void drawBitmap(const PresentationBitmap& bitmap) override
     {
         ++presentations;
         shown = bitmap.image();
     }
-    QSize size;
+    Size size;
     int presentations = 0;
-    QImage shown;
+    PixelImage shown;
 };
 
 template <typename T>
@@ -77,19 +76,19 @@ void checkTiling(const PictureGenerator& gen, int width, int height)
     check(areaSum == std::int64_t{width} * height);
 }
 
-void checkPresentation(const CountingSurface& surface, const QImage& picture)
+void checkPresentation(const CountingSurface& surface, const PixelImage& picture)
 {
-    const QImage& shown = surface.shown;
+    const PixelImage& shown = surface.shown;
     // A paint box with no area gets a bitmap with none.
     check(surface.size.isEmpty() ? shown.isNull() : shown.size() == surface.size);
-    const int dx = (surface.size.width() - picture.width()) / 2;
-    const int dy = (surface.size.height() - picture.height()) / 2;
-    const QRgb white = qRgb(255, 255, 255);
+    const int dx = (surface.size.width - picture.width()) / 2;
+    const int dy = (surface.size.height - picture.height()) / 2;
+    const Pixel white = 0xffffffffu;
     for (int y = 0; y < shown.height(); ++y) {
-        const auto* row = reinterpret_cast<const QRgb*>(shown.constScanLine(y));
+        const Pixel* const row = shown.row(y);
         const int sy = y - dy;
         const bool rowInside = sy >= 0 && sy < picture.height();
-        const auto* source = rowInside ? reinterpret_cast<const QRgb*>(picture.constScanLine(sy)) : nullptr;
+        const Pixel* const source = rowInside ? picture.row(sy) : nullptr;
         for (int x = 0; x < shown.width(); ++x) {
             const int sx = x - dx;
             check(row[x] == (rowInside && sx >= 0 && sx < picture.width() ? source[sx] : white));
@@ -110,7 +109,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto seed = read<std::uint32_t>(data, size, 17);
     CountingSurface surface;
     surface.size =
-        QSize(read<std::uint16_t>(data, size, 21) % 4097, read<std::uint16_t>(data, size, 23) % 4097);
+        Size{read<std::uint16_t>(data, size, 21) % 4097, read<std::uint16_t>(data, size, 23) % 4097};
     if (read<std::uint8_t>(data, size, 25) & 1) {
         p.width = std::min(p.width, 1000);
         p.height = std::min(p.height, 1000);

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include <QSize>
+#include "size.h"
 
 namespace tavorlin {
 
@@ -14,7 +14,7 @@ class PresentationBitmap;
 class DrawingSurface {
 public:
     virtual ~DrawingSurface() = default;
-    virtual QSize surfaceSize() const = 0;
+    virtual Size surfaceSize() const = 0;
     virtual void drawBitmap(const PresentationBitmap& bitmap) = 0;
     // A bitmap of the surface's own to compose the presentation in, which is
     // then handed to drawBitmap; nullptr to be handed the generator's. Saves

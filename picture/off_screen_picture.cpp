@@ -5,23 +5,14 @@
 
 #include <algorithm>
 #include <cstring>
-#include <cwchar>
 
 namespace tavorlin {
 
 namespace {
 
-// Filling rows is nearly all of a generation's time. Where wchar_t is a
-// 32-bit unit, the C library's wmemset is a fill tuned for every processor it
-// runs on, short rows included; elsewhere a plain loop does.
-void fillRow(QRgb* first, QRgb* last, QRgb value)
+void fillRow(Pixel* first, Pixel* last, Pixel value)
 {
-    if constexpr (sizeof(wchar_t) == sizeof(QRgb)) {
-        std::wmemset(reinterpret_cast<wchar_t*>(first), static_cast<wchar_t>(value),
-                     static_cast<std::size_t>(last - first));
-    } else {
-        std::fill(first, last, value);
-    }
+    fillPixels(first, static_cast<std::size_t>(last - first), value);
 }
 
 // Copies of rows make up most of the final paint. The C library's memcpy takes
@@ -30,7 +21,7 @@ void fillRow(QRgb* first, QRgb* last, QRgb value)
 #if defined(__x86_64__) && defined(__GNUC__) && defined(__ELF__) && !defined(__SANITIZE_ADDRESS__)
 __attribute__((target_clones("avx512f", "avx2", "default")))
 #endif
-void copyRow(const QRgb* from, QRgb* to, std::size_t count)
+void copyRow(const Pixel* from, Pixel* to, std::size_t count)
 {
     for (std::size_t i = 0; i < count; ++i)
         to[i] = from[i];
@@ -43,15 +34,15 @@ bool OffScreenPicture::resize(int width, int height, bool keepContent)
     if (image_.width() == width && image_.height() == height && !image_.isNull())
         return true;
 
-    QImage next(width, height, QImage::Format_RGB32);
+    PixelImage next(width, height);
     if (next.isNull())
         return false;
     next.fill(keepContent ? toPixel(brush_) : toPixel(clWhite));
     if (keepContent && !image_.isNull()) {
         const int rows = std::min(height, image_.height());
-        const auto bytes = static_cast<std::size_t>(std::min(width, image_.width())) * sizeof(QRgb);
+        const auto count = static_cast<std::size_t>(std::min(width, image_.width()));
         for (int y = 0; y < rows; ++y)
-            std::copy_n(image_.constScanLine(y), bytes, next.scanLine(y));
+            std::copy_n(image_.row(y), count, next.row(y));
     }
     image_ = std::move(next);
     return true;
@@ -69,15 +60,12 @@ void OffScreenPicture::drawRectangle(std::int32_t left, std::int32_t top, std::i
     if (x1 <= x0 || y1 <= y0)
         return;
 
-    const QRgb ink = toPixel(clBlack);
-    const QRgb fill = toPixel(brush_);
+    const Pixel ink = toPixel(clBlack);
+    const Pixel fill = toPixel(brush_);
     const bool leftEdge = x0 == left;
     const bool rightEdge = x1 == right;
-    // scanLine() would check for sharing on every row; once is enough.
-    uchar* const bits = image_.bits();
-    const auto stride = static_cast<std::size_t>(image_.bytesPerLine());
     for (std::int32_t y = y0; y < y1; ++y) {
-        auto* row = reinterpret_cast<QRgb*>(bits + static_cast<std::size_t>(y) * stride);
+        Pixel* const row = image_.row(y);
         if (y == top || y == bottom - 1) {
             fillRow(row + x0, row + x1, ink);
             continue;
@@ -113,16 +101,15 @@ void OffScreenPicture::paintTiling(const std::vector<Tile>& tiles)
     }
     std::sort(byTop.begin(), byTop.end(), [](const Tile* a, const Tile* b) { return a->top < b->top; });
 
-    const QRgb ink = toPixel(clBlack);
-    uchar* const bits = image_.bits();
-    const auto stride = static_cast<std::size_t>(image_.bytesPerLine());
+    const Pixel ink = toPixel(clBlack);
+    Pixel* const bits = image_.bits();
+    const std::ptrdiff_t stride = image_.stride();
     std::vector<const Tile*> active;
     std::size_t next = 0;
     for (std::int32_t y = 0; y < height; ++y) {
-        uchar* const line = bits + static_cast<std::size_t>(y) * stride;
+        Pixel* const row = bits + static_cast<std::ptrdiff_t>(y) * stride;
         if (!fresh[static_cast<std::size_t>(y)]) {
-            copyRow(reinterpret_cast<const QRgb*>(line - stride), reinterpret_cast<QRgb*>(line),
-                    static_cast<std::size_t>(width));
+            copyRow(row - stride, row, static_cast<std::size_t>(width));
             continue;
         }
         // Tiles start and end only on fresh rows.
@@ -130,7 +117,6 @@ void OffScreenPicture::paintTiling(const std::vector<Tile>& tiles)
         while (next < byTop.size() && byTop[next]->top <= y)
             active.push_back(byTop[next++]);
 
-        auto* row = reinterpret_cast<QRgb*>(line);
         for (const Tile* tile : active) {
             const std::int32_t x0 = std::max(tile->left, 0);
             const std::int32_t x1 = std::min(tile->right, width);

@@ -4,8 +4,8 @@
 #pragma once
 
 #include "colour_schemes.h"
+#include "pixel_image.h"
 
-#include <QImage>
 #include <cstdint>
 #include <vector>
 
@@ -38,16 +38,16 @@ public:
     void setBrushColour(TColor colour) { brush_ = colour; }
     TColor brushColour() const { return brush_; }
 
-    const QImage& image() const { return image_; }
+    const PixelImage& image() const { return image_; }
     int width() const { return image_.width(); }
     int height() const { return image_.height(); }
 
 private:
-    QImage image_;
+    PixelImage image_;
     TColor brush_ = clWhite;
 };
 
-// QImage::Format_RGB32 pixel for a packed colour.
-constexpr QRgb toPixel(TColor c) { return 0xff000000u | (redOf(c) << 16) | (greenOf(c) << 8) | blueOf(c); }
+// The image pixel for a packed colour.
+constexpr Pixel toPixel(TColor c) { return 0xff000000u | (redOf(c) << 16) | (greenOf(c) << 8) | blueOf(c); }
 
 } // namespace tavorlin

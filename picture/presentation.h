@@ -3,10 +3,10 @@
 
 #pragma once
 
-#include <QImage>
-#include <QRect>
-#include <QRegion>
-#include <QSize>
+#include "pixel_image.h"
+#include "rect.h"
+#include "region.h"
+#include "size.h"
 
 namespace tavorlin {
 
@@ -14,7 +14,7 @@ namespace tavorlin {
 // its storage when the size already fits. Offsets are (box - picture) / 2,
 // truncated toward zero, so a larger picture is cropped evenly and an odd
 // difference puts the extra pixel on the right or lower side.
-void composePresentation(const QImage& picture, QSize boxSize, QImage& target);
+void composePresentation(const PixelImage& picture, Size boxSize, PixelImage& target);
 
 // A presentation bitmap that is kept from one picture to the next. It knows
 // where its picture lies and that all around it is white, so the next picture
@@ -22,25 +22,27 @@ void composePresentation(const QImage& picture, QSize boxSize, QImage& target);
 class PresentationBitmap {
 public:
     // The same pixels as composePresentation() gives.
-    void compose(const QImage& picture, QSize boxSize);
+    void compose(const PixelImage& picture, Size boxSize);
 
     // Copies `other`'s pixels inside `clip` over this bitmap's; what lies
     // outside keeps its pixels.
-    void copyFrom(const PresentationBitmap& other, const QRegion& clip);
+    void copyFrom(const PresentationBitmap& other, const Region& clip);
 
     // Brings the bitmap to `size`: the part that still fits stays at the
     // top-left and the rest is white.
-    void resize(QSize size);
+    void resize(Size size);
 
-    const QImage& image() const { return image_; }
+    const PixelImage& image() const { return image_; }
     // Where the last change wrote: all of the bitmap, or only the picture's
     // place when the margins were white already.
-    QRect changed() const { return changed_; }
+    Rect changed() const { return changed_; }
 
 private:
-    QImage image_;
-    QRect place_; // the picture's pixels; white everywhere else. Null: not known.
-    QRect changed_;
+    PixelImage image_;
+    // The picture's pixels; white everywhere else. Empty: not known (a known
+    // place is never empty, since a centred picture always meets its box).
+    Rect place_;
+    Rect changed_;
 };
 
 } // namespace tavorlin

@@ -16,13 +16,13 @@ using testing::params;
 using testing::RecordingSurface;
 
 // One character a pixel: '#' black, 'o' the brush, '.' the background.
-std::vector<std::string> pixelMap(const QImage& image, QRgb brush)
+std::vector<std::string> pixelMap(const PixelImage& image, Pixel brush)
 {
     std::vector<std::string> rows;
     for (int y = 0; y < image.height(); ++y) {
         std::string row;
         for (int x = 0; x < image.width(); ++x) {
-            const QRgb p = image.pixel(x, y);
+            const Pixel p = image.pixel(x, y);
             row += p == toPixel(clBlack) ? '#' : p == brush ? 'o' : '.';
         }
         rows.push_back(row);
@@ -75,12 +75,12 @@ TEST(PicturePixels, EveryRectangleOutlinedAndFilledWithItsColour)
     RandomSource replay(8);
     for (int k = 0; k < draws - 3 * 100; ++k)
         replay.random(1);
-    const QImage& image = gen.offScreen().image();
-    ASSERT_EQ(image.size(), QSize(300, 200));
-    const QRgb black = toPixel(clBlack);
+    const PixelImage& image = gen.offScreen().image();
+    ASSERT_EQ(image.size(), (Size{300, 200}));
+    const Pixel black = toPixel(clBlack);
     for (int i = 0; i < gen.RectCount; ++i) {
         const TIdRect& r = gen.Rects[static_cast<std::size_t>(i)];
-        const QRgb fill = toPixel(rectColour(0, 0, i, replay));
+        const Pixel fill = toPixel(rectColour(0, 0, i, replay));
         ASSERT_NE(fill, black);
         for (int y = r.Top; y < r.Bottom; ++y)
             for (int x = r.Left; x < r.Right; ++x) {
@@ -101,14 +101,14 @@ TEST_P(PaintEveryRedrawTest, ShowsTheSamePixelsAsTheLiteralProcedure)
 {
     const Redo c = GetParam();
     std::vector<std::int32_t> draws[2];
-    std::vector<QImage> shown[2];
-    QImage offScreen[2];
+    std::vector<PixelImage> shown[2];
+    PixelImage offScreen[2];
     for (int literal = 0; literal < 2; ++literal) {
         RandomSource rng(31337);
         const auto record = [&](std::int32_t n) { draws[literal].push_back(n); };
         PictureGenerator gen(rng);
         gen.setPaintEveryRedraw(literal == 1);
-        RecordingSurface surface(QSize(700, 500));
+        RecordingSurface surface(Size{700, 500});
         gen.setSurface(&surface);
         // Two generations, the second at another size, as a user would make them.
         testing::generate(gen, rng, params(c.count, c.width, c.height, c.whiteShare, c.scheme), record);
@@ -128,19 +128,19 @@ INSTANTIATE_TEST_SUITE_P(Pictures, PaintEveryRedrawTest,
                                            Redo{5, 100, 100, 100, 6}, Redo{100, 100, 100, 0, 8},
                                            Redo{17, 333, 517, 50, 5}));
 
-QImage patterned(QSize size, int salt)
+PixelImage patterned(Size size, int salt)
 {
-    QImage image(size, QImage::Format_RGB32);
-    for (int y = 0; y < size.height(); ++y)
-        for (int x = 0; x < size.width(); ++x)
-            image.setPixel(x, y, qRgb(x * 5 + salt, y * 3, salt));
+    PixelImage image(size);
+    for (int y = 0; y < size.height; ++y)
+        for (int x = 0; x < size.width; ++x)
+            image.setPixel(x, y, toPixel(rgb(x * 5 + salt, y * 3, salt)));
     return image;
 }
 
 struct Centring {
-    QSize picture;
-    QSize box;
-    QPoint offset;
+    Size picture;
+    Size box;
+    int dx, dy; // where the picture's top-left pixel lands
 };
 
 class PresentationTest : public ::testing::TestWithParam<Centring> {};
@@ -148,35 +148,33 @@ class PresentationTest : public ::testing::TestWithParam<Centring> {};
 TEST_P(PresentationTest, CentresTheUnscaledPictureOnWhite)
 {
     const Centring c = GetParam();
-    const QImage picture = patterned(c.picture, 7);
+    const PixelImage picture = patterned(c.picture, 7);
 
-    QImage target(3, 3, QImage::Format_RGB32);
-    target.fill(Qt::black);
+    PixelImage target(3, 3);
+    target.fill(toPixel(clBlack));
     composePresentation(picture, c.box, target);
 
     ASSERT_EQ(target.size(), c.box);
-    for (int y = 0; y < c.box.height(); ++y)
-        for (int x = 0; x < c.box.width(); ++x) {
-            const QPoint source = QPoint(x, y) - c.offset;
-            const bool inside = picture.rect().contains(source);
-            ASSERT_EQ(target.pixel(x, y), inside ? picture.pixel(source) : qRgb(255, 255, 255))
-                << x << "," << y;
+    for (int y = 0; y < c.box.height; ++y)
+        for (int x = 0; x < c.box.width; ++x) {
+            const int sx = x - c.dx;
+            const int sy = y - c.dy;
+            const bool inside = picture.rect().contains(sx, sy);
+            ASSERT_EQ(target.pixel(x, y), inside ? picture.pixel(sx, sy) : toPixel(clWhite)) << x << "," << y;
         }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Boxes, PresentationTest,
-    ::testing::Values(Centring{QSize(4, 2), QSize(8, 6), QPoint(2, 2)},    // even margins
-                      Centring{QSize(4, 2), QSize(9, 7), QPoint(2, 2)},    // extra pixel right and below
-                      Centring{QSize(10, 9), QSize(7, 4), QPoint(-1, -2)}, // cropped evenly
-                      Centring{QSize(10, 9), QSize(10, 9), QPoint(0, 0)},
-                      Centring{QSize(5, 5), QSize(20, 2), QPoint(7, -1)},
-                      Centring{QSize(5, 5), QSize(0, 0), QPoint(0, 0)},
-                      Centring{QSize(6, 6), QSize(1, 1), QPoint(-2, -2)}));
+    ::testing::Values(Centring{Size{4, 2}, Size{8, 6}, 2, 2},    // even margins
+                      Centring{Size{4, 2}, Size{9, 7}, 2, 2},    // extra pixel right and below
+                      Centring{Size{10, 9}, Size{7, 4}, -1, -2}, // cropped evenly
+                      Centring{Size{10, 9}, Size{10, 9}, 0, 0}, Centring{Size{5, 5}, Size{20, 2}, 7, -1},
+                      Centring{Size{5, 5}, Size{0, 0}, 0, 0}, Centring{Size{6, 6}, Size{1, 1}, -2, -2}));
 
-QImage composed(const QImage& picture, QSize box)
+PixelImage composed(const PixelImage& picture, Size box)
 {
-    QImage image;
+    PixelImage image;
     composePresentation(picture, box, image);
     return image;
 }
@@ -185,53 +183,54 @@ QImage composed(const QImage& picture, QSize box)
 // it must show exactly what a fresh composition shows.
 TEST(PresentationBitmap, ShowsWhatAFreshCompositionShowsWhateverCameBefore)
 {
-    const QImage first = patterned(QSize(40, 30), 10);
-    const QImage second = patterned(QSize(40, 30), 90);
-    const QImage tall = patterned(QSize(25, 50), 170);
-    const QSize box(100, 80);
+    const PixelImage first = patterned(Size{40, 30}, 10);
+    const PixelImage second = patterned(Size{40, 30}, 90);
+    const PixelImage tall = patterned(Size{25, 50}, 170);
+    const Size box{100, 80};
     PresentationBitmap bitmap;
 
     bitmap.compose(first, box);
     EXPECT_EQ(bitmap.image(), composed(first, box));
-    EXPECT_EQ(bitmap.changed(), QRect(0, 0, 100, 80));
+    EXPECT_EQ(bitmap.changed(), Rect::withSize(0, 0, 100, 80));
 
     bitmap.compose(second, box);
     EXPECT_EQ(bitmap.image(), composed(second, box));
-    EXPECT_EQ(bitmap.changed(), QRect(30, 25, 40, 30)) << "same place: only the picture is rewritten";
+    EXPECT_EQ(bitmap.changed(), Rect::withSize(30, 25, 40, 30))
+        << "same place: only the picture is rewritten";
 
     bitmap.compose(tall, box);
     EXPECT_EQ(bitmap.image(), composed(tall, box));
-    EXPECT_EQ(bitmap.changed(), QRect(0, 0, 100, 80));
+    EXPECT_EQ(bitmap.changed(), Rect::withSize(0, 0, 100, 80));
 
-    bitmap.compose(first, QSize(30, 20));
-    EXPECT_EQ(bitmap.image(), composed(first, QSize(30, 20)));
+    bitmap.compose(first, Size{30, 20});
+    EXPECT_EQ(bitmap.image(), composed(first, Size{30, 20}));
 
     // Half of another layout copied in: the margins are no longer known.
     PresentationBitmap other;
     other.compose(tall, box);
     bitmap.compose(first, box);
-    bitmap.copyFrom(other, QRegion(0, 0, 50, 80));
-    QImage mixed = composed(first, box);
+    bitmap.copyFrom(other, Region(Rect::withSize(0, 0, 50, 80)));
+    PixelImage mixed = composed(first, box);
     for (int y = 0; y < 80; ++y)
         for (int x = 0; x < 50; ++x)
             mixed.setPixel(x, y, other.image().pixel(x, y));
     EXPECT_EQ(bitmap.image(), mixed);
-    EXPECT_EQ(bitmap.changed(), QRect(0, 0, 50, 80));
+    EXPECT_EQ(bitmap.changed(), Rect::withSize(0, 0, 50, 80));
     bitmap.compose(second, box);
     EXPECT_EQ(bitmap.image(), composed(second, box));
 
     // Grown: the old pixels stay at the top-left, the rest is white.
-    bitmap.resize(QSize(120, 90));
-    QImage grown(120, 90, QImage::Format_RGB32);
-    grown.fill(Qt::white);
+    bitmap.resize(Size{120, 90});
+    PixelImage grown(120, 90);
+    grown.fill(toPixel(clWhite));
     for (int y = 0; y < 80; ++y)
         for (int x = 0; x < 100; ++x)
             grown.setPixel(x, y, composed(second, box).pixel(x, y));
     EXPECT_EQ(bitmap.image(), grown);
-    bitmap.compose(second, QSize(120, 90));
-    EXPECT_EQ(bitmap.image(), composed(second, QSize(120, 90)));
+    bitmap.compose(second, Size{120, 90});
+    EXPECT_EQ(bitmap.image(), composed(second, Size{120, 90}));
 
-    bitmap.compose(second, QSize(0, 7));
+    bitmap.compose(second, Size{0, 7});
     EXPECT_TRUE(bitmap.image().isNull());
     bitmap.compose(second, box);
     EXPECT_EQ(bitmap.image(), composed(second, box));
@@ -241,16 +240,16 @@ TEST(Presentation, OnlyTheCompletingRedrawPresentsAndAShortGenerationNone)
 {
     RandomSource rng(4);
     PictureGenerator gen(rng);
-    RecordingSurface surface(QSize(120, 110));
+    RecordingSurface surface(Size{120, 110});
     gen.setSurface(&surface);
 
     testing::generate(gen, rng, params(5, 100, 100, 0, 6));
     ASSERT_EQ(surface.shown.size(), 1u);
-    const QImage first = surface.shown[0];
-    EXPECT_EQ(first.size(), QSize(120, 110));
-    EXPECT_EQ(first.pixel(0, 0), qRgb(255, 255, 255));
-    EXPECT_EQ(first.pixel(10, 5), qRgb(0, 0, 0)) << "picture's corner at (10, 5)";
-    EXPECT_EQ(first.pixel(9, 5), qRgb(255, 255, 255));
+    const PixelImage first = surface.shown[0];
+    EXPECT_EQ(first.size(), (Size{120, 110}));
+    EXPECT_EQ(first.pixel(0, 0), 0xffffffffu);
+    EXPECT_EQ(first.pixel(10, 5), 0xff000000u) << "picture's corner at (10, 5)";
+    EXPECT_EQ(first.pixel(9, 5), 0xffffffffu);
 
     testing::generate(gen, rng, params(100, 100, 801));
     EXPECT_EQ(gen.RectCount, 1);

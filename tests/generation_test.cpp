@@ -154,7 +154,7 @@ TEST_P(GenerationTest, TilesWithLegalCutsOrStopsAtOneRectangle)
     const auto [count, width, height] = GetParam();
     RandomSource rng;
     PictureGenerator gen(rng);
-    RecordingSurface surface(QSize(900, 700));
+    RecordingSurface surface(Size{900, 700});
     gen.setSurface(&surface);
 
     for (std::uint32_t seed = 1; seed <= 12; ++seed) {
@@ -244,7 +244,7 @@ TEST(GenerationDraws, CountOfFiveRedrawsFiveTimesAndPresentsOnce)
 {
     RandomSource rng(5);
     PictureGenerator gen(rng);
-    RecordingSurface surface(QSize(200, 200));
+    RecordingSurface surface(Size{200, 200});
     gen.setSurface(&surface);
     const Observed seen = observe(gen, rng, params(5, 100, 100, 0, 7));
     EXPECT_EQ(std::count(seen.draws.begin(), seen.draws.end(), 100), 1 + 2 + 3 + 4 + 5);
@@ -266,11 +266,11 @@ TEST(GenerationDraws, ColoursShareTheGeneratorWithTheCuts)
 
 TEST(GenerationDraws, SameSeedSameScheme_SamePicture)
 {
-    QImage shown[2];
+    PixelImage shown[2];
     for (auto& image : shown) {
         RandomSource rng(99);
         PictureGenerator gen(rng);
-        RecordingSurface surface(QSize(800, 700));
+        RecordingSurface surface(Size{800, 700});
         gen.setSurface(&surface);
         observe(gen, rng, params(60, 640, 480, 20, 4));
         ASSERT_EQ(surface.shown.size(), 1u);
@@ -289,7 +289,7 @@ TEST_P(BadSizeTest, MakesNoPictureAndDrawsNothing)
 {
     RandomSource rng(1);
     PictureGenerator gen(rng);
-    RecordingSurface surface(QSize(300, 300));
+    RecordingSurface surface(Size{300, 300});
     gen.setSurface(&surface);
 
     const Observed seen = observe(gen, rng, params(40, GetParam().width, GetParam().height));

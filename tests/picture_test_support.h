@@ -9,27 +9,39 @@
 #include "presentation.h"
 #include "random_source.h"
 
-#include <QImage>
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <gtest/gtest.h>
+#include <ostream>
 #include <string>
 #include <vector>
+
+namespace tavorlin {
+
+// Readable values in the failure messages.
+inline void PrintTo(const Size& size, std::ostream* out) { *out << size.width << " x " << size.height; }
+inline void PrintTo(const Rect& rect, std::ostream* out)
+{
+    *out << rect.width() << " x " << rect.height() << " at (" << rect.left << ", " << rect.top << ")";
+}
+
+} // namespace tavorlin
 
 namespace tavorlin::testing {
 
 // A paint box stand-in that keeps every bitmap it is given.
 class RecordingSurface : public DrawingSurface {
 public:
-    explicit RecordingSurface(QSize size) : size_(size) {}
-    QSize surfaceSize() const override { return size_; }
-    void drawBitmap(const PresentationBitmap& bitmap) override { shown.push_back(bitmap.image().copy()); }
+    explicit RecordingSurface(Size size) : size_(size) {}
+    Size surfaceSize() const override { return size_; }
+    void drawBitmap(const PresentationBitmap& bitmap) override { shown.push_back(bitmap.image()); }
 
-    std::vector<QImage> shown;
+    std::vector<PixelImage> shown;
 
 private:
-    QSize size_;
+    Size size_;
 };
 
 // Every pixel of the picture lies in exactly one rectangle, each record's
@@ -60,6 +72,43 @@ inline void expectTiling(const PictureGenerator& gen, int width, int height)
     for (int c : cover)
         ASSERT_EQ(c, 1);
 }
+
+inline Size boxSize(int width, int height) { return Size{width, height}; }
+
+// FNV-1a 64 over the width, the height and every pixel, each as four bytes
+// from the lowest up, so the value does not depend on the machine's byte order.
+inline std::uint64_t pixelHash(const PixelImage& image)
+{
+    std::uint64_t hash = 0xcbf29ce484222325u;
+    const auto add = [&hash](std::uint32_t word) {
+        for (int shift = 0; shift < 32; shift += 8) {
+            hash ^= (word >> shift) & 0xffu;
+            hash *= 0x100000001b3u;
+        }
+    };
+    add(static_cast<std::uint32_t>(image.width()));
+    add(static_cast<std::uint32_t>(image.height()));
+    for (int y = 0; y < image.height(); ++y) {
+        const Pixel* const row = image.row(y);
+        for (int x = 0; x < image.width(); ++x)
+            add(row[x]);
+    }
+    return hash;
+}
+
+} // namespace tavorlin::testing
+
+namespace tavorlin {
+
+inline void PrintTo(const PixelImage& image, std::ostream* out)
+{
+    *out << image.width() << " x " << image.height() << " image, hash " << std::hex
+         << testing::pixelHash(image) << std::dec;
+}
+
+} // namespace tavorlin
+
+namespace tavorlin::testing {
 
 inline PictureParameters params(int count, int width, int height, int whiteShare = 0, int scheme = 0)
 {

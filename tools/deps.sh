@@ -48,6 +48,15 @@ DEPENDS=(
     "at-spi2-core <!nocheck>"
     "python3-pyatspi <!nocheck>"
     "imagemagick <!nocheck>"
+    # The Windows build and its tests under Wine: the posix-threads cross compiler,
+    # GoogleTest's source to build for it, the 64-bit Wine and its fonts
+    "g++-mingw-w64-x86-64-posix <!nocheck>"
+    "googletest <!nocheck>"
+    "wine <!nocheck>"
+    "wine64 <!nocheck>"
+    "fonts-wine <!nocheck>"
+    # The Windows installer
+    "wixl <!nocheck>"
 )
 
 # install_deps [nocheck]: installs the packages of DEPENDS that are missing; with

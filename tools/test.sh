@@ -39,6 +39,9 @@ run_ctest "$work/release.log" --test-dir build/release --output-on-failure -j"$j
 cp build/release/packaging/deb/out/tavorlin-bilder_*.deb build/
 echo "The package: $(ls build/tavorlin-bilder_*.deb)"
 
+echo "== Windows build of the picture core, its tests under Wine"
+bash tools/windows.sh test
+
 echo "== Fuzzing the picture core for ${TAVORLIN_FUZZ_SECONDS:=60} s"
 cmake -S . -B build/fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAVORLIN_FUZZ=ON \
     -DTAVORLIN_BUILD_APP=OFF -DBUILD_TESTING=OFF -DTAVORLIN_BUILD_BENCH=OFF

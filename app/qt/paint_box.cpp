@@ -12,7 +12,7 @@ PaintBox::PaintBox(QWidget* parent) : QWidget(parent)
 {
     // The bitmap covers every pixel, so nothing needs to be painted beneath it.
     setAttribute(Qt::WA_OpaquePaintEvent);
-    shown_.resize(size());
+    shown_.resize(tavorlin::toSize(size()));
 }
 
 void PaintBox::resizeEvent(QResizeEvent* event)
@@ -21,7 +21,7 @@ void PaintBox::resizeEvent(QResizeEvent* event)
     // of it; carrying the old pixels over is left to the paint, and done only
     // when no picture came.
     if (!isVisible())
-        shown_.resize(size());
+        shown_.resize(tavorlin::toSize(size()));
     QWidget::resizeEvent(event);
 }
 
@@ -79,13 +79,13 @@ void PaintBox::drawBitmap(const tavorlin::PresentationBitmap& bitmap)
     if (!paintClip_)
         lastPaint_ = QRegion();
     if (&bitmap != &shown_)
-        shown_.copyFrom(bitmap, paintClip_ ? *paintClip_ : QRegion(bitmap.image().rect()));
+        shown_.copyFrom(bitmap, paintClip_ ? tavorlin::toRegion(*paintClip_) : bitmap.image().rect());
 
     if (!paintClip_ && isVisible()) {
         // A picture made outside a paint request goes on screen now, without
         // the paint request asking for yet another one; only what changed.
         blitOnly_ = true;
-        repaint(shown_.changed());
+        repaint(tavorlin::toQRect(shown_.changed()));
         blitOnly_ = false;
     }
 }
@@ -103,10 +103,11 @@ void PaintBox::paintEvent(QPaintEvent* event)
         paintHandler_();
     }
     // No picture came since a resize: the old one stays where it was.
-    shown_.resize(size());
+    shown_.resize(tavorlin::toSize(size()));
+    const QImage shown = image();
     QPainter painter(this);
     // On a scaled screen the picture's pixels stay sharp.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     for (const QRect& rect : event->region())
-        painter.drawImage(rect, shown_.image(), rect);
+        painter.drawImage(rect, shown, rect);
 }

@@ -5,6 +5,7 @@
 
 #include "drawing_surface.h"
 #include "presentation.h"
+#include "qt_picture.h"
 
 #include <QImage>
 #include <QRegion>
@@ -24,12 +25,13 @@ public:
     // Called at the start of every paint request.
     void setPaintHandler(std::function<void()> handler) { paintHandler_ = std::move(handler); }
 
-    QSize surfaceSize() const override { return size(); }
+    tavorlin::Size surfaceSize() const override { return tavorlin::toSize(size()); }
     tavorlin::PresentationBitmap* presentationTarget() override;
     void drawBitmap(const tavorlin::PresentationBitmap& bitmap) override;
 
-    // What the paint box shows, pixel for pixel at a scale of 100 %.
-    const QImage& image() const { return shown_.image(); }
+    // What the paint box shows, pixel for pixel at a scale of 100 %: a view of
+    // the kept bitmap, valid until the next paint; copy() it to keep it.
+    QImage image() const { return tavorlin::asQImage(shown_.image()); }
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -155,7 +155,7 @@ void BadInputTest::entry()
 
     // A repaint while the field keeps the focus uses the reading as it stands.
     const QImage before = form_->Paintbox1->image().copy();
-    const QSize pictureBefore = form_->picture().offScreen().image().size();
+    const QSize pictureBefore = tavorlin::toQSize(form_->picture().offScreen().image().size());
     const int generations = form_->generationCount();
     form_->Paintbox1->repaint();
     QCOMPARE(form_->generationCount(), generations + 1);
@@ -183,17 +183,19 @@ void BadInputTest::entry()
                       std::int64_t{expected.width} * expected.height <= tavorlin::MaxPictureArea;
     if (made) {
         QCOMPARE(picture.MaxCount, std::clamp(expected.count, 5, 100));
-        QCOMPARE(picture.offScreen().image().size(), QSize(expected.width, expected.height));
+        QCOMPARE(tavorlin::toQSize(picture.offScreen().image().size()),
+                 QSize(expected.width, expected.height));
     } else {
-        QCOMPARE(picture.offScreen().image().size(), pictureBefore);
+        QCOMPARE(tavorlin::toQSize(picture.offScreen().image().size()), pictureBefore);
     }
     if (made && picture.RectCount == picture.MaxCount) {
-        QImage shown;
-        tavorlin::composePresentation(picture.offScreen().image(), form_->Paintbox1->size(), shown);
-        QCOMPARE(form_->Paintbox1->image(), shown);
+        tavorlin::PixelImage shown;
+        tavorlin::composePresentation(picture.offScreen().image(), tavorlin::toSize(form_->Paintbox1->size()),
+                                      shown);
+        QCOMPARE(form_->Paintbox1->image(), tavorlin::asQImage(shown));
         if (expected.whiteShare > 100) {
             // Every rectangle white: only white and the black outlines show.
-            const QImage& off = picture.offScreen().image();
+            const QImage off = tavorlin::asQImage(picture.offScreen().image());
             for (int y = 0; y < off.height(); y += 7)
                 for (int x = 0; x < off.width(); x += 7)
                     QVERIFY(off.pixel(x, y) == qRgb(255, 255, 255) || off.pixel(x, y) == qRgb(0, 0, 0));

@@ -135,9 +135,11 @@ void SoakTest::checkPicture(bool presentedNow)
 
     // The whole box was drawn just now: it must show exactly that picture.
     if (presentedNow && !shown.isNull()) {
-        QImage expected;
-        tavorlin::composePresentation(picture.offScreen().image(), form_->Paintbox1->size(), expected);
-        expect(shown == expected, QStringLiteral("the paint box does not show the new picture"));
+        tavorlin::PixelImage expected;
+        tavorlin::composePresentation(picture.offScreen().image(), tavorlin::toSize(form_->Paintbox1->size()),
+                                      expected);
+        expect(shown == tavorlin::asQImage(expected),
+               QStringLiteral("the paint box does not show the new picture"));
     }
 }
 

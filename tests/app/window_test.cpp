@@ -49,9 +49,10 @@ QImage onScreen(const TForm1& form)
 
 QImage expectedPresentation(const TForm1& form)
 {
-    QImage expected;
-    tavorlin::composePresentation(form.picture().offScreen().image(), form.Paintbox1->size(), expected);
-    return expected;
+    tavorlin::PixelImage expected;
+    tavorlin::composePresentation(form.picture().offScreen().image(),
+                                  tavorlin::toSize(form.Paintbox1->size()), expected);
+    return tavorlin::asQImage(expected).copy();
 }
 
 // What the platform does when a part of a window in view needs its pixels
@@ -295,7 +296,7 @@ void WindowTest::creationDrawsHiddenThenFirstPaintDraws()
     FailingForm form;
     QVERIFY(!form.isVisible());
     QCOMPARE(form.generationCount(), 1);
-    QCOMPARE(form.picture().offScreen().image().size(), QSize(750, 600));
+    QCOMPARE(tavorlin::toQSize(form.picture().offScreen().image().size()), QSize(750, 600));
     QCOMPARE(form.picture().RectCount, 40);
 
     form.show();
@@ -361,7 +362,7 @@ void WindowTest::readings()
 
     if (used < 1 && field != "Spin1" && field != "Spin4") {
         // No picture: the hidden one from creation stays.
-        QCOMPARE(picture.offScreen().image().size(), QSize(750, 600));
+        QCOMPARE(tavorlin::toQSize(picture.offScreen().image().size()), QSize(750, 600));
     }
 }
 
@@ -422,7 +423,7 @@ void WindowTest::sizeTypedAndRepaintedWhileFocused()
     QVERIFY(spin->hasFocus());
     QCOMPARE(spin->text(), typed);
 
-    const QImage& off = form_->picture().offScreen().image();
+    const QImage off = tavorlin::asQImage(form_->picture().offScreen().image());
     const QImage now = onScreen(*form_);
     if (!picture.isValid()) {
         QCOMPARE(off.size(), QSize(750, 600));

@@ -35,4 +35,9 @@ if [ ! -s "$work/display" ]; then
 fi
 DISPLAY=":$(head -n1 "$work/display")"
 export DISPLAY
+# Wine's desktop takes the display of the first program that needs it while
+# the prefix's server runs: let programs started without one end first.
+if command -v wineserver >/dev/null && [ -n "${WINEPREFIX:-}" ]; then
+    timeout 30 wineserver -w 2>/dev/null || true
+fi
 "$@"

@@ -152,13 +152,18 @@ protected:
 
     // Runs the message loop as the program does until nothing more arrives;
     // input from SendInput comes through the system's queue a little later.
+    // Timers (a caret's blink, a button's glow) go on for ever and count as
+    // nothing new; a loop that never settles ends the test instead of hanging.
     void pump()
     {
-        for (int quiet = 0; quiet < 3;) {
+        constexpr UINT SystemTimer = 0x0118;
+        int rounds = 0;
+        for (int quiet = 0; quiet < 3 && rounds < 600; ++rounds) {
             MSG message{};
             bool any = false;
             while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-                any = true;
+                if (message.message != WM_TIMER && message.message != SystemTimer)
+                    any = true;
                 if (message.message == WM_QUIT)
                     continue;
                 if (form && form->dialogMessage(message))
@@ -173,6 +178,7 @@ protected:
                 MsgWaitForMultipleObjects(0, nullptr, FALSE, 30, QS_ALLINPUT);
             }
         }
+        ASSERT_LT(rounds, 600) << "the window never stopped getting messages";
     }
 
     void key(WORD virtualKey, bool shift = false)

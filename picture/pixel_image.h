@@ -1,0 +1,83 @@
+// SPDX-FileCopyrightText: 2026 The Tavorlin-Bilder developers
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include "rect.h"
+#include "size.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cwchar>
+#include <memory>
+
+namespace tavorlin {
+
+// 0xffRRGGBB.
+using Pixel = std::uint32_t;
+
+// Fills rows, which is nearly all of a generation's time. Where wchar_t is a
+// 32-bit unit, the C library's wmemset is a fill tuned for every processor it
+// runs on, short rows included; elsewhere a plain loop does.
+inline void fillPixels(Pixel* first, std::size_t count, Pixel value)
+{
+    if constexpr (sizeof(wchar_t) == sizeof(Pixel)) {
+        std::wmemset(reinterpret_cast<wchar_t*>(first), static_cast<wchar_t>(value), count);
+    } else {
+        std::fill_n(first, count, value);
+    }
+}
+
+// A 32-bit image: rows top-down, each pixel 0xffRRGGBB in native byte order,
+// rows back to back without padding. That is the memory of a Format_RGB32
+// image in Qt and of a top-down 32-bit DIB on Windows, so either window shows
+// it in place. An image with no pixels, or one that could not be allocated,
+// is null and has the size 0 x 0.
+class PixelImage {
+public:
+    PixelImage() = default;
+    // The pixels are not initialised.
+    explicit PixelImage(Size size);
+    PixelImage(int width, int height) : PixelImage(Size{width, height}) {}
+
+    PixelImage(const PixelImage& other);
+    PixelImage& operator=(const PixelImage& other);
+    PixelImage(PixelImage&& other) noexcept;
+    PixelImage& operator=(PixelImage&& other) noexcept;
+    ~PixelImage() = default;
+
+    bool isNull() const { return !pixels_; }
+    int width() const { return width_; }
+    int height() const { return height_; }
+    Size size() const { return Size{width_, height_}; }
+    Rect rect() const { return Rect{0, 0, width_, height_}; }
+    // Pixels from one row to the next; the same as the width.
+    std::ptrdiff_t stride() const { return width_; }
+    std::ptrdiff_t bytesPerLine() const { return stride() * static_cast<std::ptrdiff_t>(sizeof(Pixel)); }
+
+    Pixel* bits() { return pixels_.get(); }
+    const Pixel* bits() const { return pixels_.get(); }
+    const Pixel* constBits() const { return pixels_.get(); }
+    Pixel* row(int y) { return pixels_.get() + static_cast<std::ptrdiff_t>(y) * stride(); }
+    const Pixel* row(int y) const { return pixels_.get() + static_cast<std::ptrdiff_t>(y) * stride(); }
+
+    Pixel pixel(int x, int y) const { return row(y)[x]; }
+    void setPixel(int x, int y, Pixel value) { row(y)[x] = value; }
+    void fill(Pixel value) { fillPixels(bits(), pixelCount(), value); }
+
+    // Same size and the same pixels; null images are equal.
+    friend bool operator==(const PixelImage& a, const PixelImage& b);
+
+private:
+    std::size_t pixelCount() const
+    {
+        return static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_);
+    }
+
+    std::unique_ptr<Pixel[]> pixels_;
+    int width_ = 0;
+    int height_ = 0;
+};
+
+} // namespace tavorlin
