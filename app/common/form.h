@@ -54,6 +54,8 @@ constexpr int PanelFontPixels = 13;
 constexpr Rgb White = 0xffffff;
 constexpr Rgb PanelGrey = 0xf0f0f0;
 constexpr Rgb Navy = 0x000080;
+// A label's colour when it names none: the system's text colour.
+constexpr Rgb DefaultText = 0x000000;
 
 // Panel2 holds Panel1, Panel1 holds tavorlin, each filling its parent;
 // tavorlin holds Panel3 at its left edge and the paint box on the rest.
@@ -76,7 +78,7 @@ struct LabelSpec {
     Place place;
     int fontPixels = PanelFontPixels;
     bool bold = false;
-    Rgb colour = 0x000000;
+    Rgb colour = DefaultText;
 };
 inline constexpr LabelSpec Label6{"Label6", "Parameter", {16, 16}, PanelFontPixels, true, Navy};
 inline constexpr LabelSpec Label4{"Label4", "Anzahl", {16, 48}};

@@ -62,7 +62,7 @@ QLabel* label(QWidget* parent, const form::LabelSpec& spec)
         font.setBold(spec.bold);
         widget->setFont(font);
     }
-    if (spec.colour != 0) {
+    if (spec.colour != form::DefaultText) {
         QPalette palette = widget->palette();
         palette.setColor(QPalette::WindowText, colour(spec.colour));
         widget->setPalette(palette);

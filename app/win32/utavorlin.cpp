@@ -9,6 +9,8 @@
 #include <commctrl.h>
 #include <uxtheme.h>
 
+#include <string_view>
+
 namespace form = tavorlin::form;
 using tavorlin::application::wide;
 
@@ -87,7 +89,6 @@ void registerClasses(WNDPROC formProc)
     RegisterClassExW(&panel);
 }
 
-// With the system's visual styles the panels show the window's background.
 bool visualStyles() { return IsThemeActive() && IsAppThemed(); }
 
 HWND createPanel(HWND parent, HBRUSH brush, DWORD extraStyle)
@@ -138,8 +139,6 @@ TForm1::TForm1() : FormCore(tavorlin::processRandom())
     formFont_ = verdana(form::FormFontPixels, false);
     panelFont_ = verdana(form::PanelFontPixels, false);
     boldFont_ = verdana(form::Label6.fontPixels, true);
-    panelBrush_ =
-        visualStyles() ? GetSysColorBrush(COLOR_BTNFACE) : CreateSolidBrush(colourRef(form::PanelGrey));
 
     // The client area it was designed with; the frame is the system's.
     RECT outer{0, 0, form::ClientWidth, form::ClientHeight};
@@ -166,70 +165,85 @@ TForm1::~TForm1()
     tavorlin::application::setMainWindow(nullptr);
     for (HFONT font : {formFont_, panelFont_, boldFont_})
         DeleteObject(font);
-    if (!visualStyles())
-        DeleteObject(panelBrush_);
+    for (HBRUSH brush : brushes_)
+        DeleteObject(brush);
 }
 
 void TForm1::createControls()
 {
     SendMessageW(Form1, WM_SETFONT, reinterpret_cast<WPARAM>(formFont_), FALSE);
-    HBRUSH white = visualStyles() ? GetSysColorBrush(COLOR_BTNFACE) : GetSysColorBrush(COLOR_WINDOW);
-    Panel2 = createPanel(Form1, white, WS_CLIPCHILDREN);
-    Panel1 = createPanel(Panel2, white, WS_CLIPCHILDREN);
-    tavorlin = createPanel(Panel1, white, WS_CLIPCHILDREN);
+    Panel2 = createPanel(Form1, panelBrush(form::Panel2), WS_CLIPCHILDREN);
+    Panel1 = createPanel(Panel2, panelBrush(form::Panel1), WS_CLIPCHILDREN);
+    tavorlin = createPanel(Panel1, panelBrush(form::tavorlin), WS_CLIPCHILDREN);
     Paintbox1 = std::make_unique<tavorlin::PaintBox>(tavorlin, IdPaintbox1);
     // Not clipping its children: the group box is drawn through by the panel.
-    Panel3 = createPanel(tavorlin, panelBrush_, 0);
+    Panel3 = createPanel(tavorlin, panelBrush(form::Panel3), 0);
 
-    // Creation order is the order Tab visits: the radio items, the button,
-    // the fields. The labels and the group's frame take no focus.
-    Label6 = createLabel(Panel3, form::Label6, boldFont_);
-    Label4 = createLabel(Panel3, form::Label4, panelFont_);
-    Label5 = createLabel(Panel3, form::Label5, panelFont_);
-    Label2 = createLabel(Panel3, form::Label2, panelFont_);
-    Label3 = createLabel(Panel3, form::Label3, panelFont_);
-    Label1 = createLabel(Panel3, form::Label1, formFont_);
+    // The labels and the group's frame take no focus; after them the
+    // controls that do, created in the order Tab visits them.
+    HWND* labelFields[] = {&Label6, &Label4, &Label5, &Label2, &Label3, &Label1};
+    for (std::size_t i = 0; i < labels_.size(); ++i) {
+        const form::LabelSpec& spec = *form::Labels[i];
+        const HFONT font = spec.bold                                  ? boldFont_
+                           : spec.fontPixels == form::PanelFontPixels ? panelFont_
+                                                                      : formFont_;
+        *labelFields[i] = createLabel(Panel3, spec, font);
+        labels_[i] = {*labelFields[i], &spec};
+    }
 
     const form::RadioGroupSpec& group = form::Radiogroup1;
-    const form::Place& box = group.place;
-    Radiogroup1 = CreateWindowExW(0, WC_BUTTONW, wide(group.caption).c_str(),
-                                  WS_CHILD | WS_VISIBLE | BS_GROUPBOX, box.left, box.top, box.width,
-                                  box.height, Panel3, idOf(IdRadioGroup1), instance(), nullptr);
-    SendMessageW(Radiogroup1, WM_SETFONT, reinterpret_cast<WPARAM>(panelFont_), FALSE);
-    // The items share the frame's inside below its caption, column by column.
-    const int left = box.left + 8;
-    const int top = box.top + 17;
-    const int columnWidth = (box.width - 10) / group.columns;
-    const int rowHeight = (box.height - 21) / group.rows();
-    for (int i = 0; i < group.itemCount; ++i) {
-        // The first item starts the group that the arrow keys move in; only
-        // the selected item is a tab stop.
-        DWORD style = WS_CHILD | WS_VISIBLE | BS_AUTORADIOBUTTON;
-        if (i == 0)
-            style |= WS_GROUP;
-        if (i == group.selected)
-            style |= WS_TABSTOP;
-        Items[static_cast<std::size_t>(i)] =
-            CreateWindowExW(0, WC_BUTTONW, std::to_wstring(i + 1).c_str(), style,
-                            left + group.columnOf(i) * columnWidth, top + group.rowOf(i) * rowHeight,
-                            columnWidth, rowHeight, Panel3, idOf(IdFirstItem + i), instance(), nullptr);
-        SendMessageW(Items[static_cast<std::size_t>(i)], WM_SETFONT, reinterpret_cast<WPARAM>(panelFont_),
-                     FALSE);
-    }
-    SendMessageW(Items[static_cast<std::size_t>(group.selected)], BM_SETCHECK, BST_CHECKED, 0);
-
-    // The group after the last item ends the arrow keys' wrap.
-    const form::Place& button = form::Button1.place;
-    Button1 = CreateWindowExW(0, WC_BUTTONW, wide(form::Button1.text).c_str(),
-                              WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_GROUP | BS_DEFPUSHBUTTON, button.left,
-                              button.top, button.width, button.height, Panel3, idOf(IdButton1), instance(),
-                              nullptr);
-    SendMessageW(Button1, WM_SETFONT, reinterpret_cast<WPARAM>(panelFont_), FALSE);
-
+    const auto createRadioGroup = [&] {
+        const form::Place& box = group.place;
+        Radiogroup1 = CreateWindowExW(0, WC_BUTTONW, wide(group.caption).c_str(),
+                                      WS_CHILD | WS_VISIBLE | BS_GROUPBOX, box.left, box.top, box.width,
+                                      box.height, Panel3, idOf(IdRadioGroup1), instance(), nullptr);
+        SendMessageW(Radiogroup1, WM_SETFONT, reinterpret_cast<WPARAM>(panelFont_), FALSE);
+        // The items share the frame's inside below its caption, column by column.
+        const int left = box.left + 8;
+        const int top = box.top + 17;
+        const int columnWidth = (box.width - 10) / group.columns;
+        const int rowHeight = (box.height - 21) / group.rows();
+        for (int i = 0; i < group.itemCount; ++i) {
+            // The first item starts the group that the arrow keys move in; only
+            // the selected item is a tab stop.
+            DWORD style = WS_CHILD | WS_VISIBLE | BS_AUTORADIOBUTTON;
+            if (i == 0)
+                style |= WS_GROUP;
+            if (i == group.selected)
+                style |= WS_TABSTOP;
+            Items[static_cast<std::size_t>(i)] =
+                CreateWindowExW(0, WC_BUTTONW, std::to_wstring(i + 1).c_str(), style,
+                                left + group.columnOf(i) * columnWidth, top + group.rowOf(i) * rowHeight,
+                                columnWidth, rowHeight, Panel3, idOf(IdFirstItem + i), instance(), nullptr);
+            SendMessageW(Items[static_cast<std::size_t>(i)], WM_SETFONT, reinterpret_cast<WPARAM>(panelFont_),
+                         FALSE);
+        }
+        SendMessageW(Items[static_cast<std::size_t>(group.selected)], BM_SETCHECK, BST_CHECKED, 0);
+    };
+    // Every control after the last item starts a group of its own, which
+    // ends the arrow keys' wrap.
+    const auto createButton = [&] {
+        const form::Place& button = form::Button1.place;
+        Button1 = CreateWindowExW(0, WC_BUTTONW, wide(form::Button1.text).c_str(),
+                                  WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_GROUP | BS_DEFPUSHBUTTON,
+                                  button.left, button.top, button.width, button.height, Panel3,
+                                  idOf(IdButton1), instance(), nullptr);
+        SendMessageW(Button1, WM_SETFONT, reinterpret_cast<WPARAM>(panelFont_), FALSE);
+    };
     std::unique_ptr<tavorlin::SpinEdit>* fields[] = {&Spin1, &Spin2, &Spin3, &Spin4};
-    for (int i = 0; i < 4; ++i)
-        *fields[i] = std::make_unique<tavorlin::SpinEdit>(Panel3, *form::Spins[i], IdFirstSpinEdit + i,
-                                                          IdFirstUpDown + i, panelFont_);
+    for (const char* name : form::TabOrder) {
+        const std::string_view control = name;
+        if (control == group.name) {
+            createRadioGroup();
+        } else if (control == form::Button1.name) {
+            createButton();
+        } else {
+            for (int i = 0; i < 4; ++i)
+                if (control == form::Spins[i]->name)
+                    *fields[i] = std::make_unique<tavorlin::SpinEdit>(
+                        Panel3, *form::Spins[i], IdFirstSpinEdit + i, IdFirstUpDown + i, panelFont_);
+        }
+    }
     focus_ = Items[static_cast<std::size_t>(group.selected)];
 }
 
@@ -256,6 +270,15 @@ std::uint32_t TForm1::clockSeed() const
     if (QueryPerformanceCounter(&counter))
         return static_cast<std::uint32_t>(counter.LowPart);
     return static_cast<std::uint32_t>(GetTickCount());
+}
+
+HBRUSH TForm1::panelBrush(const form::PanelSpec& panel)
+{
+    // With the system's visual styles the panels show the window's background.
+    if (visualStyles())
+        return GetSysColorBrush(COLOR_BTNFACE);
+    brushes_.push_back(CreateSolidBrush(colourRef(panel.colour)));
+    return brushes_.back();
 }
 
 tavorlin::SpinEdit* TForm1::spinEdit(int id) const
@@ -324,8 +347,13 @@ LRESULT TForm1::notify(const NMHDR& header)
 LRESULT TForm1::controlColour(HDC dc, HWND control)
 {
     SetBkMode(dc, TRANSPARENT);
-    SetTextColor(dc, control == Label6 ? colourRef(form::Label6.colour) : GetSysColor(COLOR_WINDOWTEXT));
-    return reinterpret_cast<LRESULT>(panelBrush_);
+    COLORREF text = GetSysColor(COLOR_WINDOWTEXT);
+    for (const auto& [label, spec] : labels_)
+        if (label == control && spec->colour != form::DefaultText)
+            text = colourRef(spec->colour);
+    SetTextColor(dc, text);
+    // Every control that asks is in Panel3.
+    return GetWindowLongPtrW(Panel3, GWLP_USERDATA);
 }
 
 LRESULT TForm1::handle(UINT message, WPARAM wParam, LPARAM lParam)

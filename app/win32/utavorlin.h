@@ -8,7 +8,10 @@
 #include "spin_edit.h"
 
 #include <array>
+#include <iterator>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #ifndef NOMINMAX
 #define NOMINMAX
@@ -81,11 +84,14 @@ private:
     void arrange();
     void itemClicked(int index);
     tavorlin::SpinEdit* spinEdit(int id) const;
+    HBRUSH panelBrush(const tavorlin::form::PanelSpec& panel);
 
     HFONT formFont_ = nullptr;
     HFONT panelFont_ = nullptr;
     HFONT boldFont_ = nullptr;
-    HBRUSH panelBrush_ = nullptr;
+    std::vector<HBRUSH> brushes_;
+    std::array<std::pair<HWND, const tavorlin::form::LabelSpec*>, std::size(tavorlin::form::Labels)>
+        labels_{};
     HWND focus_ = nullptr;
     int itemIndex_ = tavorlin::form::Radiogroup1.selected;
     bool endsProgram_ = false;
