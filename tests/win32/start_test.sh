@@ -10,7 +10,7 @@
 set -u
 exe=$1
 shot=$2
-for tool in wine xwininfo convert; do
+for tool in wine xwininfo import convert; do
     if ! command -v "$tool" >/dev/null; then
         echo "SKIP: $tool is not installed"
         exit 77
