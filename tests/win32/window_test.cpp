@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cwctype>
+#include <functional>
 #include <memory>
 #include <ostream>
 #include <stdexcept>
@@ -150,20 +151,25 @@ protected:
         tavorlin::application::setBeep(nullptr);
     }
 
-    // Runs the message loop as the program does until nothing more arrives;
-    // input from SendInput comes through the system's queue a little later.
-    // Timers (a caret's blink, a button's glow) go on for ever and count as
-    // nothing new; a loop that never settles ends the test instead of hanging.
-    void pump()
+    // Runs the message loop as the program does until nothing more arrives.
+    // Input from SendInput comes through the system's queue some time later:
+    // with `last`, the loop first waits for the message that ends it. Timers
+    // (a caret's blink, a button's glow) go on for ever and count as nothing
+    // new; a loop that never settles ends the test instead of hanging.
+    void pump(std::function<bool(const MSG&)> last = nullptr)
     {
         constexpr UINT SystemTimer = 0x0118;
+        constexpr int MaxRounds = 600;
+        bool arrived = !last;
         int rounds = 0;
-        for (int quiet = 0; quiet < 3 && rounds < 600; ++rounds) {
+        for (int quiet = 0; (quiet < 3 || !arrived) && rounds < MaxRounds; ++rounds) {
             MSG message{};
             bool any = false;
             while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
                 if (message.message != WM_TIMER && message.message != SystemTimer)
                     any = true;
+                if (!arrived && last(message))
+                    arrived = true;
                 if (message.message == WM_QUIT)
                     continue;
                 if (form && form->dialogMessage(message))
@@ -178,7 +184,15 @@ protected:
                 MsgWaitForMultipleObjects(0, nullptr, FALSE, 30, QS_ALLINPUT);
             }
         }
-        ASSERT_LT(rounds, 600) << "the window never stopped getting messages";
+        ASSERT_TRUE(arrived) << "the input never arrived";
+        ASSERT_LT(rounds, MaxRounds) << "the window never stopped getting messages";
+    }
+
+    static std::function<bool(const MSG&)> keyUp(WORD virtualKey)
+    {
+        return [virtualKey](const MSG& m) {
+            return (m.message == WM_KEYUP || m.message == WM_SYSKEYUP) && m.wParam == virtualKey;
+        };
     }
 
     void key(WORD virtualKey, bool shift = false)
@@ -199,7 +213,7 @@ protected:
         if (shift)
             add(VK_SHIFT, KEYEVENTF_KEYUP);
         SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
-        pump();
+        pump(keyUp(shift ? WORD{VK_SHIFT} : virtualKey));
     }
 
     void type(const std::wstring& text)
@@ -214,7 +228,7 @@ protected:
                 inputs.push_back(input);
             }
         SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
-        pump();
+        pump(text.empty() ? nullptr : keyUp(VK_PACKET));
     }
 
     // A left click at a point of a window's client area: the pointer moves
@@ -234,7 +248,7 @@ protected:
         inputs[1].mi.dwFlags = MOUSEEVENTF_LEFTDOWN | MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
         inputs[2].mi.dwFlags = MOUSEEVENTF_LEFTUP | MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
         SendInput(3, inputs, sizeof(INPUT));
-        pump();
+        pump([](const MSG& m) { return m.message == WM_LBUTTONUP; });
     }
 
     void click(HWND window)
