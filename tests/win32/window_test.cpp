@@ -674,6 +674,22 @@ TEST_F(WindowTest, RestoreFromMinimisedPaints)
     EXPECT_EQ(onScreen(form->Paintbox1->handle()), expectedPresentation(*form));
 }
 
+TEST_F(WindowTest, UncoveredPartShowsThePictureAgain)
+{
+    // Windows without composition asks for a paint, which is a new picture
+    // drawn through the uncovered part; Wine puts back its copy of the
+    // window. Either way the screen shows what the paint box holds.
+    RECT box{};
+    GetWindowRect(form->Paintbox1->handle(), &box);
+    HWND cover =
+        CreateWindowExW(WS_EX_TOPMOST, WC_STATICW, L"", WS_POPUP | WS_VISIBLE, box.left + 50, box.top + 50,
+                        200, 150, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+    pump();
+    DestroyWindow(cover);
+    pump();
+    EXPECT_EQ(onScreen(form->Paintbox1->handle()), form->Paintbox1->image());
+}
+
 TEST_F(WindowTest, ErrorsShownWithTheDotRuleAndTheProgramGoesOn)
 {
     form->failing = true;
