@@ -39,7 +39,7 @@ run_ctest "$work/release.log" --test-dir build/release --output-on-failure -j"$j
 cp build/release/packaging/deb/out/tavorlin-bilder_*.deb build/
 echo "The package: $(ls build/tavorlin-bilder_*.deb)"
 
-echo "== Windows build of the picture core, its tests under Wine"
+echo "== Windows build: the picture core, the native window and the program, tested under Wine"
 bash tools/windows.sh test
 
 echo "== Fuzzing the picture core for ${TAVORLIN_FUZZ_SECONDS:=60} s"

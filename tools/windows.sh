@@ -29,7 +29,9 @@ windows_build() {
 # Makes a fresh Wine prefix in the build folder and exports what every later
 # Wine call of the run needs. Crashes end the program instead of waiting for a
 # click on a dialog; Wine's own fonts are installed, so captions and symbols
-# draw as text; 96 dpi, so pixel-placed controls keep their places.
+# draw as text; 96 dpi, so pixel-placed controls keep their places. Windows
+# open on Wine's virtual desktop of 1280 x 800, which gives them frames,
+# activation and focus without a window manager on the X server.
 wine_prefix_start() {
     WINEPREFIX="$(realpath -m "$TAVORLIN_WINDOWS_BUILD")/wineprefix"
     export WINEPREFIX
@@ -55,6 +57,12 @@ REGEDIT4
 
 [HKEY_LOCAL_MACHINE\System\CurrentControlSet\Hardware Profiles\Current\Software\Fonts]
 "LogPixels"=dword:00000060
+
+[HKEY_CURRENT_USER\Software\Wine\Explorer]
+"Desktop"="Default"
+
+[HKEY_CURRENT_USER\Software\Wine\Explorer\Desktops]
+"Default"="1280x800"
 REG
     wine regedit /S "$(winepath -w "$settings" 2>>"$log")" >>"$log" 2>&1
     wineserver -w
@@ -64,6 +72,8 @@ REG
         echo "The Wine prefix $WINEPREFIX did not take its settings; see $log" >&2
         return 1
     fi
+    # Nothing of the prefix runs on when the tests start.
+    wineserver -w
 }
 
 # Ends the wineserver of this run's prefix, and with it every program still

@@ -3,19 +3,21 @@
 
 #pragma once
 
+#include "form.h"
+
 #include <QGroupBox>
 #include <QList>
 
 class QButtonGroup;
 class QRadioButton;
 
-// A captioned group of radio items laid out in columns, filled column by
-// column. Only the selected item takes the focus by Tab; the arrow keys move
-// the selection in item order with wrap-around.
+// A captioned group of radio items laid out in the spec's columns. Only the selected item takes the focus by
+// Tab; the arrow keys move the selection in item order with wrap-around.
 class RadioGroup : public QGroupBox {
     Q_OBJECT
 public:
-    RadioGroup(const QString& caption, const QStringList& items, int columns, QWidget* parent = nullptr);
+    RadioGroup(const QString& caption, const QStringList& items, const tavorlin::form::RadioGroupSpec& spec,
+               QWidget* parent = nullptr);
 
     int itemIndex() const;
     void setItemIndex(int index);
@@ -36,5 +38,5 @@ private:
 
     QList<QRadioButton*> items_;
     QButtonGroup* group_;
-    int columns_;
+    tavorlin::form::RadioGroupSpec spec_;
 };

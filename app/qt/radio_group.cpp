@@ -7,8 +7,9 @@
 #include <QKeyEvent>
 #include <QRadioButton>
 
-RadioGroup::RadioGroup(const QString& caption, const QStringList& items, int columns, QWidget* parent)
-    : QGroupBox(caption, parent), group_(new QButtonGroup(this)), columns_(columns)
+RadioGroup::RadioGroup(const QString& caption, const QStringList& items,
+                       const tavorlin::form::RadioGroupSpec& spec, QWidget* parent)
+    : QGroupBox(caption, parent), group_(new QButtonGroup(this)), spec_(spec)
 {
     for (int i = 0; i < items.size(); ++i) {
         auto* button = new QRadioButton(items.at(i), this);
@@ -65,15 +66,13 @@ void RadioGroup::resizeEvent(QResizeEvent* event)
 void RadioGroup::arrange()
 {
     const QRect area = contentsRect().adjusted(6, 0, -2, -2);
-    const int rows = (count() + columns_ - 1) / columns_;
+    const int rows = spec_.rows();
     if (rows == 0)
         return;
-    const int columnWidth = area.width() / columns_;
+    const int columnWidth = area.width() / spec_.columns;
     const int rowHeight = area.height() / rows;
     for (int i = 0; i < count(); ++i) {
-        const int column = i / rows;
-        const int row = i % rows;
-        items_.at(i)->setGeometry(area.left() + column * columnWidth, area.top() + row * rowHeight,
-                                  columnWidth, rowHeight);
+        items_.at(i)->setGeometry(area.left() + spec_.columnOf(i) * columnWidth,
+                                  area.top() + spec_.rowOf(i) * rowHeight, columnWidth, rowHeight);
     }
 }

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "form.h"
+
 #include <QAbstractSpinBox>
 
 // An integer field with a range and small up and down buttons. Its text may
@@ -22,8 +24,8 @@ class SpinEdit : public QAbstractSpinBox {
 public:
     SpinEdit(int minimum, int maximum, int value, QWidget* parent = nullptr);
 
-    int minimum() const { return minimum_; }
-    int maximum() const { return maximum_; }
+    int minimum() const { return range_.minimum; }
+    int maximum() const { return range_.maximum; }
     int value() const;
     void setValue(int value);
     // A value set from outside the field, like a step, lands in range.
@@ -42,6 +44,5 @@ protected:
 private:
     int clamped(long long value) const;
 
-    int minimum_;
-    int maximum_;
+    tavorlin::form::SpinSpec range_;
 };

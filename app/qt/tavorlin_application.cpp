@@ -3,13 +3,13 @@
 
 #include "tavorlin_application.h"
 
+#include "form_rules.h"
+
 #include <QMessageBox>
 
 QString errorBoxText(const QString& message)
 {
-    if (!message.isEmpty() && message.back() > QLatin1Char('.'))
-        return message + QLatin1Char('.');
-    return message;
+    return QString::fromStdString(tavorlin::errorBoxText(message.toStdString()));
 }
 
 namespace {
@@ -18,17 +18,6 @@ void showCriticalBox(const QString& title, const QString& text)
 {
     QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok);
     box.exec();
-}
-
-QString messageOf(std::exception_ptr error)
-{
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        return QString::fromLocal8Bit(e.what());
-    } catch (...) {
-        return QStringLiteral("Unbekannter Fehler");
-    }
 }
 
 } // namespace
@@ -51,7 +40,8 @@ bool TavorlinApplication::notify(QObject* receiver, QEvent* event)
 void TavorlinApplication::showException(std::exception_ptr error)
 {
     if (errorBox_)
-        errorBox_(applicationDisplayName(), errorBoxText(messageOf(error)));
+        errorBox_(applicationDisplayName(),
+                  QString::fromStdString(tavorlin::errorBoxText(tavorlin::errorMessage(error))));
 }
 
 void TavorlinApplication::beep()

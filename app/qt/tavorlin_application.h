@@ -8,8 +8,7 @@
 #include <exception>
 #include <functional>
 
-// The error box's text: the message, with "." appended when its last
-// character sorts after ".".
+// The error box's text for a message (the rule is tavorlin::errorBoxText's).
 QString errorBoxText(const QString& message);
 
 // The application object. An exception that escapes an event handler ends

@@ -3,6 +3,7 @@
 
 #include "spin_edit.h"
 
+#include "form_rules.h"
 #include "tavorlin_application.h"
 
 #include <QKeyEvent>
@@ -11,7 +12,7 @@
 #include <algorithm>
 
 SpinEdit::SpinEdit(int minimum, int maximum, int value, QWidget* parent)
-    : QAbstractSpinBox(parent), minimum_(minimum), maximum_(maximum)
+    : QAbstractSpinBox(parent), range_{"", {}, minimum, maximum, value}
 {
     setButtonSymbols(UpDownArrows);
     setAccelerated(false);
@@ -21,25 +22,19 @@ SpinEdit::SpinEdit(int minimum, int maximum, int value, QWidget* parent)
     setValue(value);
 }
 
-int SpinEdit::value() const
-{
-    bool ok = false;
-    const int number = text().trimmed().toInt(&ok);
-    return ok ? number : minimum_;
-}
+int SpinEdit::value() const { return tavorlin::spinValue(text().toStdString(), range_); }
 
 void SpinEdit::setValue(int value) { lineEdit()->setText(QString::number(value)); }
 
 int SpinEdit::clamped(long long value) const
 {
-    return static_cast<int>(std::clamp<long long>(value, minimum_, maximum_));
+    return static_cast<int>(std::clamp<long long>(value, range_.minimum, range_.maximum));
 }
 
 void SpinEdit::stepBy(int steps)
 {
     // One step at a time: the toolkit asks for ten with Ctrl held.
-    const int step = (steps > 0) - (steps < 0);
-    setValue(clamped(static_cast<long long>(value()) + step));
+    setValue(tavorlin::steppedValue(text().toStdString(), range_, steps));
     selectAll();
 }
 
@@ -57,10 +52,8 @@ QAbstractSpinBox::StepEnabled SpinEdit::stepEnabled() const
 
 void SpinEdit::focusOutEvent(QFocusEvent* event)
 {
-    // A text that is no integer reads as the minimum, which is in range: it stays.
-    const int inRange = clamped(value());
-    if (value() != inRange)
-        setValue(inRange);
+    if (const std::optional<int> inRange = tavorlin::valueOnLeaving(text().toStdString(), range_))
+        setValue(*inRange);
     QAbstractSpinBox::focusOutEvent(event);
 }
 

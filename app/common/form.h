@@ -1,0 +1,160 @@
+// SPDX-FileCopyrightText: 2026 The Tavorlin-Bilder developers
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include <cstdint>
+
+// The main window as both front-ends build it: every control with its place,
+// size, text, range, initial value and font, and the order the keyboard
+// visits them. Texts are UTF-8. Nothing here knows a toolkit.
+namespace tavorlin::form {
+
+// The specs are inline: one object each in the whole program, so a front-end
+// may tell them apart by their address.
+
+// 0xRRGGBB.
+using Rgb = std::uint32_t;
+
+// Left, top, width, height in pixels within the parent; a width and height of
+// 0 mean "as large as the text".
+struct Place {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+};
+
+struct Point {
+    int x = 0;
+    int y = 0;
+    friend constexpr bool operator==(const Point&, const Point&) = default;
+};
+
+inline constexpr const char* Title = "Tavorlin-Bilder";
+// The object names of the window and its class.
+inline constexpr const char* FormName = "Form1";
+inline constexpr const char* FormClass = "TForm1";
+
+// The outer size it was designed with, which places the first showing, and
+// the client area that frame left.
+constexpr int OuterWidth = 987;
+constexpr int OuterHeight = 704;
+constexpr int ClientWidth = 971;
+constexpr int ClientHeight = 665;
+
+// All fonts are this face at a fixed pixel height, not rescaled for the
+// screen's text size. Where it is missing, the fallback's metrics keep the
+// texts inside their places.
+inline constexpr const char* FontFace = "Verdana";
+inline constexpr const char* FallbackFontFace = "DejaVu Sans";
+constexpr int FormFontPixels = 12;
+constexpr int PanelFontPixels = 13;
+
+constexpr Rgb White = 0xffffff;
+constexpr Rgb PanelGrey = 0xf0f0f0;
+constexpr Rgb Navy = 0x000080;
+// A label's colour when it names none: the system's text colour.
+constexpr Rgb DefaultText = 0x000000;
+
+// Panel2 holds Panel1, Panel1 holds tavorlin, each filling its parent;
+// tavorlin holds Panel3 at its left edge and the paint box on the rest.
+struct PanelSpec {
+    const char* name;
+    const char* parent;
+    Rgb colour;
+};
+inline constexpr PanelSpec Panel2{"Panel2", FormName, White};
+inline constexpr PanelSpec Panel1{"Panel1", "Panel2", White};
+inline constexpr PanelSpec tavorlin{"tavorlin", "Panel1", White};
+inline constexpr PanelSpec Panel3{"Panel3", "tavorlin", PanelGrey};
+constexpr int Panel3Width = 161;
+inline constexpr const char* Paintbox1 = "Paintbox1";
+
+// The labels, in Panel3; they take its font unless they name their own.
+struct LabelSpec {
+    const char* name;
+    const char* text;
+    Place place;
+    int fontPixels = PanelFontPixels;
+    bool bold = false;
+    Rgb colour = DefaultText;
+};
+inline constexpr LabelSpec Label6{"Label6", "Parameter", {16, 16}, PanelFontPixels, true, Navy};
+inline constexpr LabelSpec Label4{"Label4", "Anzahl", {16, 48}};
+inline constexpr LabelSpec Label5{"Label5", "x-Größe", {19, 80}};
+inline constexpr LabelSpec Label2{"Label2", "y-Größe", {19, 112}};
+inline constexpr LabelSpec Label3{"Label3", "Weiß-%", {16, 144}};
+// Three lines, CR LF between them.
+inline constexpr LabelSpec Label1{"Label1",
+                                  "Konstruktion von \r\nBildern im Stil von \r\nQuimo Tavorlin",
+                                  {16, 312, 115, 42},
+                                  FormFontPixels};
+inline constexpr const LabelSpec* Labels[] = {&Label6, &Label4, &Label5, &Label2, &Label3, &Label1};
+
+// An integer field with small up and down buttons, in Panel3.
+struct SpinSpec {
+    const char* name;
+    Place place;
+    int minimum;
+    int maximum;
+    int value;
+};
+inline constexpr SpinSpec Spin1{"Spin1", {80, 44, 57, 26}, 5, 100, 40};      // count
+inline constexpr SpinSpec Spin2{"Spin2", {80, 76, 57, 26}, 100, 1000, 750};  // picture width
+inline constexpr SpinSpec Spin3{"Spin3", {80, 108, 57, 26}, 100, 1000, 600}; // picture height
+inline constexpr SpinSpec Spin4{"Spin4", {80, 140, 57, 26}, 0, 100, 0};      // white share
+inline constexpr const SpinSpec* Spins[] = {&Spin1, &Spin2, &Spin3, &Spin4};
+
+// The window's default button, in Panel3.
+struct ButtonSpec {
+    const char* name;
+    const char* text;
+    Place place;
+};
+inline constexpr ButtonSpec Button1{"Button1", "Zeichnen", {16, 176, 124, 25}};
+
+// The colour schemes, in Panel3: items in columns, filled column by column.
+struct RadioGroupSpec {
+    const char* name;
+    const char* caption;
+    Place place;
+    int itemCount;
+    int columns;
+    int selected;
+
+    constexpr int rows() const { return (itemCount + columns - 1) / columns; }
+    constexpr int columnOf(int item) const { return item / rows(); }
+    constexpr int rowOf(int item) const { return item % rows(); }
+};
+// Items are captioned "1" .. "9".
+inline constexpr RadioGroupSpec Radiogroup1{"Radiogroup1", "Farbmuster", {16, 216, 121, 81}, 9, 3, 0};
+
+// The controls that take the focus, in Tab order; Tab wraps around. The radio
+// group is visited at its selected item only.
+inline constexpr const char* TabOrder[] = {"Radiogroup1", "Button1", "Spin1", "Spin2", "Spin3", "Spin4"};
+
+// Panel3 and the paint box within a client area of the given size; the
+// panels above them fill it.
+struct Arrangement {
+    Place panel3;
+    Place paintbox1;
+};
+constexpr Arrangement arrange(int clientWidth, int clientHeight)
+{
+    const int width = clientWidth > 0 ? clientWidth : 0;
+    const int height = clientHeight > 0 ? clientHeight : 0;
+    const int rest = width > Panel3Width ? width - Panel3Width : 0;
+    return {{0, 0, Panel3Width, height}, {Panel3Width, 0, rest, height}};
+}
+
+// The window's top-left corner at its first showing: centred on the screen
+// whose area is given by the designed outer size, never off its top-left.
+constexpr Point firstShowPosition(int screenLeft, int screenTop, int screenWidth, int screenHeight)
+{
+    const int dx = (screenWidth - OuterWidth) / 2;
+    const int dy = (screenHeight - OuterHeight) / 2;
+    return {screenLeft + (dx > 0 ? dx : 0), screenTop + (dy > 0 ? dy : 0)};
+}
+
+} // namespace tavorlin::form

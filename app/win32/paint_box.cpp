@@ -1,0 +1,161 @@
+// SPDX-FileCopyrightText: 2026 The Tavorlin-Bilder developers
+// SPDX-License-Identifier: MIT
+
+#include "paint_box.h"
+
+#include "application.h"
+
+#include <memory>
+#include <vector>
+
+namespace tavorlin {
+
+namespace {
+
+constexpr const wchar_t* ClassName = L"TPaintBox";
+
+void registerClass(HINSTANCE instance, WNDPROC procedure)
+{
+    WNDCLASSEXW existing{};
+    existing.cbSize = sizeof existing;
+    if (GetClassInfoExW(instance, ClassName, &existing))
+        return;
+    WNDCLASSEXW cls{};
+    cls.cbSize = sizeof cls;
+    // Any change of size repaints all of it: the picture is centred anew.
+    cls.style = CS_HREDRAW | CS_VREDRAW;
+    cls.lpfnWndProc = procedure;
+    cls.hInstance = instance;
+    cls.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    // The bitmap covers every pixel: no background beneath it.
+    cls.hbrBackground = nullptr;
+    cls.lpszClassName = ClassName;
+    RegisterClassExW(&cls);
+}
+
+// The update region as a clip of rectangles, read before BeginPaint empties it.
+Region updateRegion(HWND window)
+{
+    Region clip;
+    HRGN region = CreateRectRgn(0, 0, 0, 0);
+    if (GetUpdateRgn(window, region, FALSE) != ERROR) {
+        const DWORD size = GetRegionData(region, 0, nullptr);
+        std::vector<unsigned char> buffer(size);
+        auto* data = reinterpret_cast<RGNDATA*>(buffer.data());
+        if (size >= sizeof(RGNDATAHEADER) && GetRegionData(region, size, data) == size) {
+            const auto* rects = reinterpret_cast<const RECT*>(data->Buffer);
+            for (DWORD i = 0; i < data->rdh.nCount; ++i)
+                clip.add(Rect{rects[i].left, rects[i].top, rects[i].right, rects[i].bottom});
+        }
+    }
+    DeleteObject(region);
+    return clip;
+}
+
+} // namespace
+
+PaintBox::PaintBox(HWND parent, int id)
+{
+    const HINSTANCE instance = GetModuleHandleW(nullptr);
+    registerClass(instance, windowProc);
+    window_ = CreateWindowExW(0, ClassName, nullptr, WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, parent,
+                              reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, this);
+}
+
+Size PaintBox::surfaceSize() const
+{
+    RECT client{};
+    GetClientRect(window_, &client);
+    return Size{client.right - client.left, client.bottom - client.top};
+}
+
+PresentationBitmap* PaintBox::presentationTarget()
+{
+    // Inside a partial repaint the old picture must stay outside the clip.
+    const Size size = surfaceSize();
+    if (paintClip_ && !paintClip_->covers(Rect{0, 0, size.width, size.height}))
+        return nullptr;
+    return &shown_;
+}
+
+void PaintBox::drawBitmap(const PresentationBitmap& bitmap)
+{
+    if (bitmap.image().isNull())
+        return;
+    if (&bitmap != &shown_)
+        shown_.copyFrom(bitmap, paintClip_ ? *paintClip_ : Region(bitmap.image().rect()));
+    // A picture made outside a paint request goes on screen now; inside one,
+    // the paint shows it when the generation is over.
+    if (!paintClip_ && IsWindowVisible(window_)) {
+        HDC dc = GetDC(window_);
+        show(dc);
+        ReleaseDC(window_, dc);
+    }
+}
+
+void PaintBox::show(HDC dc) const
+{
+    const PixelImage& image = shown_.image();
+    if (image.isNull())
+        return;
+    // A top-down 32-bit DIB has the image's own memory layout.
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = image.width();
+    info.bmiHeader.biHeight = -image.height();
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    SetDIBitsToDevice(dc, 0, 0, static_cast<DWORD>(image.width()), static_cast<DWORD>(image.height()), 0, 0,
+                      0, static_cast<UINT>(image.height()), image.constBits(), &info, DIB_RGB_COLORS);
+}
+
+void PaintBox::paint()
+{
+    const Region clip = updateRegion(window_);
+    PAINTSTRUCT ps{};
+    HDC dc = BeginPaint(window_, &ps);
+    // Whatever happens, the paint ends, or the system would ask again at once.
+    struct PaintEnd {
+        HWND window;
+        PAINTSTRUCT& ps;
+        ~PaintEnd() { EndPaint(window, &ps); }
+    };
+    std::exception_ptr failure;
+    if (paintHandler_ && !clip.isEmpty()) {
+        paintClip_ = &clip;
+        try {
+            failure = paintHandler_();
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        paintClip_ = nullptr;
+    }
+    {
+        const PaintEnd end{window_, ps};
+        // No picture came since a resize: the old one stays where it was.
+        shown_.resize(surfaceSize());
+        show(dc);
+    }
+    // Shown once the paint is over, not in the middle of it.
+    if (failure)
+        application::report(failure);
+}
+
+LRESULT CALLBACK PaintBox::windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_NCCREATE) {
+        const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lParam);
+        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
+    }
+    auto* self = reinterpret_cast<PaintBox*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (self && message == WM_PAINT) {
+        application::guarded([self] { self->paint(); });
+        return 0;
+    }
+    if (message == WM_ERASEBKGND)
+        return 1;
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
+} // namespace tavorlin

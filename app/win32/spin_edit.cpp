@@ -1,0 +1,115 @@
+// SPDX-FileCopyrightText: 2026 The Tavorlin-Bilder developers
+// SPDX-License-Identifier: MIT
+
+#include "spin_edit.h"
+
+#include "application.h"
+#include "form_rules.h"
+
+#include <optional>
+
+namespace tavorlin {
+
+SpinEdit::SpinEdit(HWND parent, const form::SpinSpec& spec, int editId, int upDownId, HFONT font)
+    : spec_(spec)
+{
+    const HINSTANCE instance = GetModuleHandleW(nullptr);
+    const std::wstring value = std::to_wstring(spec.value);
+    edit_ = CreateWindowExW(WS_EX_CLIENTEDGE, WC_EDITW, value.c_str(),
+                            WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_GROUP | ES_LEFT | ES_AUTOHSCROLL,
+                            spec.place.left, spec.place.top, spec.place.width, spec.place.height, parent,
+                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(editId)), instance, nullptr);
+    SendMessageW(edit_, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    SetWindowSubclass(edit_, editProc, 1, reinterpret_cast<DWORD_PTR>(this));
+
+    // Inside the field's right edge; the field gives up that much width.
+    // Without a buddy integer the text stays the user's; steps are ours.
+    upDown_ = CreateWindowExW(0, UPDOWN_CLASSW, nullptr,
+                              WS_CHILD | WS_VISIBLE | UDS_ALIGNRIGHT | UDS_NOTHOUSANDS, 0, 0, 0, 0, parent,
+                              reinterpret_cast<HMENU>(static_cast<INT_PTR>(upDownId)), instance, nullptr);
+    SendMessageW(upDown_, UDM_SETBUDDY, reinterpret_cast<WPARAM>(edit_), 0);
+    // The control lays its buttons over the field's border; together they
+    // keep the field's place.
+    RECT buttons{};
+    GetWindowRect(upDown_, &buttons);
+    MapWindowPoints(HWND_DESKTOP, parent, reinterpret_cast<POINT*>(&buttons), 2);
+    const int buttonsWidth = buttons.right - buttons.left;
+    const int right = spec.place.left + spec.place.width;
+    MoveWindow(edit_, spec.place.left, spec.place.top, spec.place.width - buttonsWidth, spec.place.height,
+               FALSE);
+    MoveWindow(upDown_, right - buttonsWidth, spec.place.top, buttonsWidth, spec.place.height, FALSE);
+    // A position that is never at an end, so both buttons always answer.
+    SendMessageW(upDown_, UDM_SETRANGE32, static_cast<WPARAM>(-1), 1);
+    SendMessageW(upDown_, UDM_SETPOS32, 0, 0);
+}
+
+std::string SpinEdit::text() const
+{
+    const int length = GetWindowTextLengthW(edit_);
+    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+    const int read = GetWindowTextW(edit_, text.data(), length + 1);
+    text.resize(static_cast<std::size_t>(read > 0 ? read : 0));
+    return application::utf8(text);
+}
+
+void SpinEdit::setValue(int value) { SetWindowTextW(edit_, std::to_wstring(value).c_str()); }
+
+int SpinEdit::value() const { return spinValue(text(), spec_); }
+
+void SpinEdit::step(int direction)
+{
+    setValue(steppedValue(text(), spec_, direction));
+    SendMessageW(edit_, EM_SETSEL, 0, -1);
+}
+
+bool SpinEdit::deltaPos(const NMUPDOWN& change)
+{
+    if (change.iDelta != 0)
+        step(change.iDelta);
+    return true;
+}
+
+void SpinEdit::left()
+{
+    if (const std::optional<int> inRange = valueOnLeaving(text(), spec_))
+        setValue(*inRange);
+}
+
+LRESULT CALLBACK SpinEdit::editProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR /*id*/,
+                                    DWORD_PTR self)
+{
+    auto* spin = reinterpret_cast<SpinEdit*>(self);
+    switch (message) {
+    case WM_GETDLGCODE: {
+        // Enter must reach the field, not press the default button.
+        LRESULT code = DefSubclassProc(window, message, wParam, lParam);
+        const auto* msg = reinterpret_cast<const MSG*>(lParam);
+        if (msg && (msg->message == WM_KEYDOWN || msg->message == WM_CHAR) && msg->wParam == VK_RETURN)
+            code |= DLGC_WANTALLKEYS;
+        return code;
+    }
+    case WM_KEYDOWN:
+        if (wParam == VK_RETURN) {
+            application::beep();
+            return 0;
+        }
+        if (wParam == VK_UP || wParam == VK_DOWN) {
+            application::guarded([&] { spin->step(wParam == VK_UP ? 1 : -1); });
+            return 0;
+        }
+        break;
+    case WM_CHAR:
+        // The beep came with the key; Enter's character is no text.
+        if (wParam == '\r' || wParam == '\n')
+            return 0;
+        break;
+    case WM_NCDESTROY:
+        RemoveWindowSubclass(window, editProc, 1);
+        break;
+    default:
+        break;
+    }
+    return DefSubclassProc(window, message, wParam, lParam);
+}
+
+} // namespace tavorlin

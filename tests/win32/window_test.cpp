@@ -1,0 +1,720 @@
+// SPDX-FileCopyrightText: 2026 The Tavorlin-Bilder developers
+// SPDX-License-Identifier: MIT
+
+// The real window, created in this process on the display Wine or Windows
+// gives it, driven by keys and clicks through SendInput and read back from
+// its controls and from the paint box's pixels on screen.
+
+#include "application.h"
+#include "presentation.h"
+#include "utavorlin.h"
+
+#include <gtest/gtest.h>
+
+#include <commctrl.h>
+
+#include <algorithm>
+#include <cwctype>
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+// RECT is the system's, in the global namespace; so are these.
+bool operator==(const RECT& a, const RECT& b)
+{
+    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+
+std::ostream& operator<<(std::ostream& out, const RECT& r)
+{
+    return out << "(" << r.left << ", " << r.top << ", " << r.right << ", " << r.bottom << ")";
+}
+
+namespace {
+
+namespace form = tavorlin::form;
+using tavorlin::application::wide;
+
+// A window whose picture logic fails while `failing` is set.
+class FailingForm : public TForm1 {
+public:
+    bool failing = false;
+
+protected:
+    void generate(const tavorlin::PictureParameters& params) override
+    {
+        if (failing)
+            throw std::runtime_error("Nicht genügend Speicher");
+        TForm1::generate(params);
+    }
+};
+
+std::wstring textOf(HWND window)
+{
+    wchar_t buffer[256] = {};
+    GetWindowTextW(window, buffer, 256);
+    return buffer;
+}
+
+std::wstring classOf(HWND window)
+{
+    wchar_t buffer[64] = {};
+    GetClassNameW(window, buffer, 64);
+    return buffer;
+}
+
+// A window's place within its parent's client area.
+RECT placeOf(HWND window)
+{
+    RECT rect{};
+    GetWindowRect(window, &rect);
+    MapWindowPoints(HWND_DESKTOP, GetParent(window), reinterpret_cast<POINT*>(&rect), 2);
+    return rect;
+}
+
+RECT rectOf(const form::Place& place)
+{
+    return RECT{place.left, place.top, place.left + place.width, place.top + place.height};
+}
+
+LOGFONTW fontOf(HWND window)
+{
+    LOGFONTW font{};
+    auto handle = reinterpret_cast<HFONT>(SendMessageW(window, WM_GETFONT, 0, 0));
+    GetObjectW(handle, sizeof font, &font);
+    return font;
+}
+
+// What the screen shows of a window's client area.
+tavorlin::PixelImage onScreen(HWND window)
+{
+    RECT client{};
+    GetClientRect(window, &client);
+    const int width = client.right;
+    const int height = client.bottom;
+    tavorlin::PixelImage image(width, height);
+    HDC screen = GetDC(window);
+    HDC memory = CreateCompatibleDC(screen);
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    HBITMAP dib = CreateDIBSection(memory, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HGDIOBJ old = SelectObject(memory, dib);
+    BitBlt(memory, 0, 0, width, height, screen, 0, 0, SRCCOPY);
+    GdiFlush();
+    const auto* pixels = static_cast<const std::uint32_t*>(bits);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            image.setPixel(x, y, 0xff000000u | pixels[static_cast<std::size_t>(y) * width + x]);
+    SelectObject(memory, old);
+    DeleteObject(dib);
+    DeleteDC(memory);
+    ReleaseDC(window, screen);
+    return image;
+}
+
+tavorlin::PixelImage expectedPresentation(const TForm1& form)
+{
+    tavorlin::PixelImage expected;
+    tavorlin::composePresentation(form.picture().offScreen().image(), form.Paintbox1->surfaceSize(),
+                                  expected);
+    return expected;
+}
+
+class WindowTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        tavorlin::application::setErrorBox(
+            [this](const std::wstring& title, const std::wstring& text) { boxes.emplace_back(title, text); });
+        tavorlin::application::setBeep([this] { ++beeps; });
+        form = std::make_unique<FailingForm>();
+        form->show();
+        SetForegroundWindow(form->Form1);
+        pump();
+    }
+
+    void TearDown() override
+    {
+        form.reset();
+        pump();
+        tavorlin::application::setErrorBox(nullptr);
+        tavorlin::application::setBeep(nullptr);
+    }
+
+    // Runs the message loop as the program does until nothing more arrives.
+    // Input from SendInput comes through the system's queue some time later:
+    // with `last`, the loop first waits for the message that ends it. Timers
+    // (a caret's blink, a button's glow) go on for ever and count as nothing
+    // new; a loop that never settles ends the test instead of hanging.
+    void pump(std::function<bool(const MSG&)> last = nullptr)
+    {
+        constexpr UINT SystemTimer = 0x0118;
+        constexpr int MaxRounds = 600;
+        bool arrived = !last;
+        int rounds = 0;
+        for (int quiet = 0; (quiet < 3 || !arrived) && rounds < MaxRounds; ++rounds) {
+            MSG message{};
+            bool any = false;
+            while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+                if (message.message != WM_TIMER && message.message != SystemTimer)
+                    any = true;
+                if (!arrived && last(message))
+                    arrived = true;
+                if (message.message == WM_QUIT)
+                    continue;
+                if (form && form->dialogMessage(message))
+                    continue;
+                TranslateMessage(&message);
+                DispatchMessageW(&message);
+            }
+            if (any) {
+                quiet = 0;
+            } else {
+                ++quiet;
+                MsgWaitForMultipleObjects(0, nullptr, FALSE, 30, QS_ALLINPUT);
+            }
+        }
+        ASSERT_TRUE(arrived) << "the input never arrived";
+        ASSERT_LT(rounds, MaxRounds) << "the window never stopped getting messages";
+    }
+
+    static std::function<bool(const MSG&)> keyUp(WORD virtualKey)
+    {
+        return [virtualKey](const MSG& m) {
+            return (m.message == WM_KEYUP || m.message == WM_SYSKEYUP) && m.wParam == virtualKey;
+        };
+    }
+
+    void key(WORD virtualKey, bool shift = false)
+    {
+        std::vector<INPUT> inputs;
+        auto add = [&inputs](WORD vk, DWORD flags) {
+            INPUT input{};
+            input.type = INPUT_KEYBOARD;
+            input.ki.wVk = vk;
+            input.ki.wScan = static_cast<WORD>(MapVirtualKeyW(vk, MAPVK_VK_TO_VSC));
+            input.ki.dwFlags = flags;
+            inputs.push_back(input);
+        };
+        if (shift)
+            add(VK_SHIFT, 0);
+        add(virtualKey, 0);
+        add(virtualKey, KEYEVENTF_KEYUP);
+        if (shift)
+            add(VK_SHIFT, KEYEVENTF_KEYUP);
+        SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+        pump(keyUp(shift ? WORD{VK_SHIFT} : virtualKey));
+    }
+
+    void type(const std::wstring& text)
+    {
+        std::vector<INPUT> inputs;
+        for (wchar_t c : text)
+            for (DWORD up : {DWORD{0}, DWORD{KEYEVENTF_KEYUP}}) {
+                INPUT input{};
+                input.type = INPUT_KEYBOARD;
+                input.ki.wScan = c;
+                input.ki.dwFlags = KEYEVENTF_UNICODE | up;
+                inputs.push_back(input);
+            }
+        SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+        pump(text.empty() ? nullptr : keyUp(VK_PACKET));
+    }
+
+    // A left click at a point of a window's client area: the pointer moves
+    // there, then the button goes down and up.
+    void click(HWND window, POINT at)
+    {
+        ClientToScreen(window, &at);
+        const int width = GetSystemMetrics(SM_CXSCREEN);
+        const int height = GetSystemMetrics(SM_CYSCREEN);
+        INPUT inputs[3] = {};
+        for (INPUT& input : inputs) {
+            input.type = INPUT_MOUSE;
+            input.mi.dx = static_cast<LONG>((at.x * 65535LL + width / 2) / (width - 1));
+            input.mi.dy = static_cast<LONG>((at.y * 65535LL + height / 2) / (height - 1));
+        }
+        inputs[0].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+        inputs[1].mi.dwFlags = MOUSEEVENTF_LEFTDOWN | MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+        inputs[2].mi.dwFlags = MOUSEEVENTF_LEFTUP | MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+        SendInput(3, inputs, sizeof(INPUT));
+        pump([](const MSG& m) { return m.message == WM_LBUTTONUP; });
+    }
+
+    void click(HWND window)
+    {
+        RECT client{};
+        GetClientRect(window, &client);
+        click(window, POINT{client.right / 2, client.bottom / 2});
+    }
+
+    HWND item(int index) const { return form->Items[static_cast<std::size_t>(index)]; }
+
+    std::unique_ptr<FailingForm> form;
+    std::vector<std::pair<std::wstring, std::wstring>> boxes;
+    int beeps = 0;
+};
+
+TEST_F(WindowTest, WindowFrameAndPanels)
+{
+    EXPECT_EQ(textOf(form->Form1), L"Tavorlin-Bilder");
+    EXPECT_EQ(classOf(form->Form1), L"TForm1");
+    RECT client{};
+    GetClientRect(form->Form1, &client);
+    EXPECT_EQ(client.right, 971);
+    EXPECT_EQ(client.bottom, 665);
+    const LONG_PTR style = GetWindowLongPtrW(form->Form1, GWL_STYLE);
+    EXPECT_TRUE(style & WS_THICKFRAME);
+    EXPECT_TRUE(style & WS_MINIMIZEBOX);
+    EXPECT_TRUE(style & WS_MAXIMIZEBOX);
+    EXPECT_EQ(GetMenu(form->Form1), nullptr);
+    EXPECT_NE(GetClassLongPtrW(form->Form1, GCLP_HICON), 0);
+
+    for (HWND panel : {form->Panel2, form->Panel1, form->tavorlin})
+        EXPECT_EQ(placeOf(panel), (RECT{0, 0, 971, 665}));
+    EXPECT_EQ(placeOf(form->Panel3), (RECT{0, 0, 161, 665}));
+    EXPECT_EQ(placeOf(form->Paintbox1->handle()), (RECT{161, 0, 971, 665}));
+    EXPECT_EQ(GetParent(form->Panel3), form->tavorlin);
+    EXPECT_EQ(GetParent(form->Paintbox1->handle()), form->tavorlin);
+}
+
+TEST_F(WindowTest, CommonControlsSixFromTheManifest)
+{
+    // Wine's comctl32 says 5.81 whatever is loaded; the side-by-side copy is
+    // the one the manifest asks for.
+    wchar_t path[MAX_PATH] = {};
+    GetModuleFileNameW(GetModuleHandleW(L"comctl32.dll"), path, MAX_PATH);
+    std::wstring lower(path);
+    for (wchar_t& c : lower)
+        c = static_cast<wchar_t>(std::towlower(c));
+    EXPECT_NE(lower.find(L"winsxs"), std::wstring::npos)
+        << "comctl32 loaded from " << tavorlin::application::utf8(path);
+}
+
+struct LabelRow {
+    const form::LabelSpec* spec;
+    HWND TForm1::*field;
+};
+
+class LabelTable : public WindowTest, public testing::WithParamInterface<LabelRow> {};
+
+TEST_P(LabelTable, TextPlaceAndFont)
+{
+    const form::LabelSpec& spec = *GetParam().spec;
+    HWND label = form.get()->*GetParam().field;
+    EXPECT_EQ(GetParent(label), form->Panel3);
+    EXPECT_EQ(textOf(label), wide(spec.text));
+    const RECT place = placeOf(label);
+    EXPECT_EQ(place.left, spec.place.left);
+    EXPECT_EQ(place.top, spec.place.top);
+    if (spec.place.width > 0) {
+        EXPECT_EQ(place, rectOf(spec.place));
+    }
+    const LOGFONTW font = fontOf(label);
+    EXPECT_EQ(font.lfHeight, -spec.fontPixels);
+    EXPECT_STREQ(font.lfFaceName, L"Verdana");
+    EXPECT_EQ(font.lfWeight >= FW_BOLD, spec.bold);
+    // The text is not cut off: its lines fit the label.
+    HDC dc = GetDC(label);
+    HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(label, WM_GETFONT, 0, 0)));
+    RECT needed{};
+    const std::wstring text = wide(spec.text);
+    DrawTextW(dc, text.c_str(), -1, &needed, DT_CALCRECT | DT_NOPREFIX);
+    SelectObject(dc, old);
+    ReleaseDC(label, dc);
+    if (spec.place.width == 0) {
+        EXPECT_GE(place.right - place.left, needed.right);
+        EXPECT_GE(place.bottom - place.top, needed.bottom);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Labels, LabelTable,
+    testing::Values(LabelRow{&form::Label6, &TForm1::Label6}, LabelRow{&form::Label4, &TForm1::Label4},
+                    LabelRow{&form::Label5, &TForm1::Label5}, LabelRow{&form::Label2, &TForm1::Label2},
+                    LabelRow{&form::Label3, &TForm1::Label3}, LabelRow{&form::Label1, &TForm1::Label1}),
+    [](const auto& row) { return std::string(row.param.spec->name); });
+
+struct SpinRow {
+    const form::SpinSpec* spec;
+    std::unique_ptr<tavorlin::SpinEdit> TForm1::*field;
+};
+
+class SpinTable : public WindowTest, public testing::WithParamInterface<SpinRow> {};
+
+TEST_P(SpinTable, FieldWithButtonsInsideItsPlace)
+{
+    const form::SpinSpec& spec = *GetParam().spec;
+    const tavorlin::SpinEdit& spin = *(form.get()->*GetParam().field);
+    EXPECT_EQ(GetParent(spin.edit()), form->Panel3);
+    EXPECT_EQ(textOf(spin.edit()), std::to_wstring(spec.value));
+    EXPECT_EQ(classOf(spin.upDown()), UPDOWN_CLASSW);
+    RECT both = placeOf(spin.edit());
+    const RECT buttons = placeOf(spin.upDown());
+    UnionRect(&both, &both, &buttons);
+    EXPECT_EQ(both, rectOf(spec.place));
+    EXPECT_EQ(fontOf(spin.edit()).lfHeight, -form::PanelFontPixels);
+}
+
+INSTANTIATE_TEST_SUITE_P(Spins, SpinTable,
+                         testing::Values(SpinRow{&form::Spin1, &TForm1::Spin1},
+                                         SpinRow{&form::Spin2, &TForm1::Spin2},
+                                         SpinRow{&form::Spin3, &TForm1::Spin3},
+                                         SpinRow{&form::Spin4, &TForm1::Spin4}),
+                         [](const auto& row) { return std::string(row.param.spec->name); });
+
+TEST_F(WindowTest, ButtonAndRadioGroup)
+{
+    EXPECT_EQ(textOf(form->Button1), L"Zeichnen");
+    EXPECT_EQ(placeOf(form->Button1), rectOf(form::Button1.place));
+    EXPECT_EQ(GetWindowLongPtrW(form->Button1, GWL_STYLE) & BS_TYPEMASK, BS_DEFPUSHBUTTON);
+    EXPECT_EQ(textOf(form->Radiogroup1), L"Farbmuster");
+    const RECT group = placeOf(form->Radiogroup1);
+    EXPECT_EQ(group, rectOf(form::Radiogroup1.place));
+
+    // Items 1 to 9, three to a column, column by column; "1" selected.
+    EXPECT_EQ(form->itemIndex(), 0);
+    for (int i = 0; i < 9; ++i) {
+        EXPECT_EQ(textOf(item(i)), std::to_wstring(i + 1));
+        EXPECT_EQ(SendMessageW(item(i), BM_GETCHECK, 0, 0), i == 0 ? BST_CHECKED : BST_UNCHECKED);
+        const RECT place = placeOf(item(i));
+        EXPECT_EQ(place.left, placeOf(item((i / 3) * 3)).left) << "item " << i + 1;
+        EXPECT_EQ(place.top, placeOf(item(i % 3)).top) << "item " << i + 1;
+        RECT inside{};
+        IntersectRect(&inside, &place, &group);
+        EXPECT_EQ(inside, place) << "item " << i + 1;
+    }
+    EXPECT_GT(placeOf(item(1)).top, placeOf(item(0)).top);
+    EXPECT_GT(placeOf(item(3)).left, placeOf(item(0)).left);
+}
+
+TEST(WindowStart, TwoGenerationsOneHiddenInFormCreate)
+{
+    TForm1 form;
+    EXPECT_FALSE(IsWindowVisible(form.Form1));
+    EXPECT_EQ(form.generationCount(), 1);
+    EXPECT_EQ(form.picture().RectCount, 40);
+    form.show();
+    MSG message{};
+    for (int round = 0; round < 5; ++round) {
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
+            DispatchMessageW(&message);
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 30, QS_ALLINPUT);
+    }
+    EXPECT_EQ(form.generationCount(), 2);
+}
+
+TEST_F(WindowTest, SelectedItemHasTheFocusAtFirst)
+{
+    EXPECT_EQ(GetForegroundWindow(), form->Form1);
+    EXPECT_EQ(GetFocus(), item(0));
+}
+
+struct Typed {
+    const char* text;
+    int count;
+};
+
+class SpinReadings : public WindowTest, public testing::WithParamInterface<Typed> {};
+
+TEST_P(SpinReadings, TypedTextIsReadAsItStands)
+{
+    SetFocus(form->Spin1->edit());
+    SendMessageW(form->Spin1->edit(), EM_SETSEL, 0, -1);
+    key(VK_DELETE);
+    type(wide(GetParam().text));
+    EXPECT_EQ(form->Spin1->text(), GetParam().text);
+    EXPECT_EQ(form->readParameters().count, GetParam().count);
+    // A repaint while the field keeps the focus draws with the count clamped.
+    const int before = form->generationCount();
+    InvalidateRect(form->Paintbox1->handle(), nullptr, FALSE);
+    pump();
+    EXPECT_EQ(form->generationCount(), before + 1);
+    EXPECT_EQ(form->picture().RectCount, std::clamp(GetParam().count, 5, 100));
+    EXPECT_EQ(form->Spin1->text(), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, SpinReadings,
+                         testing::Values(Typed{"42", 42}, Typed{"500", 500}, Typed{"-3", -3}, Typed{"abc", 5},
+                                         Typed{"12a", 5}, Typed{"", 5}, Typed{" 7", 7}));
+
+struct Stepping {
+    const char* text;
+    WORD key; // VK_UP, VK_DOWN, or 0 for leaving by Tab
+    const char* after;
+};
+
+class SpinStepping : public WindowTest, public testing::WithParamInterface<Stepping> {};
+
+TEST_P(SpinStepping, ArrowsStepLeavingBringsIntoRange)
+{
+    // Spin4: 0 .. 100.
+    HWND edit = form->Spin4->edit();
+    SetWindowTextW(edit, wide(GetParam().text).c_str());
+    SetFocus(edit);
+    pump();
+    const int before = form->generationCount();
+    key(GetParam().key ? GetParam().key : WORD{VK_TAB});
+    EXPECT_EQ(form->Spin4->text(), GetParam().after);
+    // Changing a value does not draw.
+    EXPECT_EQ(form->generationCount(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, SpinStepping,
+                         testing::Values(Stepping{"50", VK_UP, "51"}, Stepping{"50", VK_DOWN, "49"},
+                                         Stepping{"100", VK_UP, "100"}, Stepping{"0", VK_DOWN, "0"},
+                                         Stepping{"500", VK_DOWN, "100"}, Stepping{"-7", VK_UP, "0"},
+                                         Stepping{"abc", VK_UP, "1"}, Stepping{"500", 0, "100"},
+                                         Stepping{"-7", 0, "0"}, Stepping{"abc", 0, "abc"},
+                                         Stepping{"42", 0, "42"}));
+
+TEST_F(WindowTest, SmallButtonsStepByOne)
+{
+    HWND buttons = form->Spin1->upDown();
+    RECT client{};
+    GetClientRect(buttons, &client);
+    click(buttons, POINT{client.right / 2, client.bottom / 4});
+    EXPECT_EQ(form->Spin1->text(), "41");
+    click(buttons, POINT{client.right / 2, client.bottom * 3 / 4});
+    click(buttons, POINT{client.right / 2, client.bottom * 3 / 4});
+    EXPECT_EQ(form->Spin1->text(), "39");
+    SetWindowTextW(form->Spin1->edit(), L"100");
+    click(buttons, POINT{client.right / 2, client.bottom / 4});
+    EXPECT_EQ(form->Spin1->text(), "100");
+}
+
+struct TabRow {
+    int selected;
+    bool backwards;
+};
+
+class TabOrder : public WindowTest, public testing::WithParamInterface<TabRow> {};
+
+TEST_P(TabOrder, SelectedItemButtonFieldsAndAround)
+{
+    const int selected = GetParam().selected;
+    if (selected != 0) {
+        click(item(selected));
+        ASSERT_EQ(form->itemIndex(), selected);
+    }
+    std::vector<HWND> chain = {item(selected),      form->Button1,       form->Spin1->edit(),
+                               form->Spin2->edit(), form->Spin3->edit(), form->Spin4->edit()};
+    SetFocus(chain.front());
+    pump();
+    for (std::size_t i = 1; i <= chain.size(); ++i) {
+        key(VK_TAB, GetParam().backwards);
+        const std::size_t at = GetParam().backwards ? (chain.size() - i) % chain.size() : i % chain.size();
+        EXPECT_EQ(GetFocus(), chain[at]) << "after " << i << " presses";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Chains, TabOrder,
+                         testing::Values(TabRow{0, false}, TabRow{0, true}, TabRow{4, false},
+                                         TabRow{8, true}));
+
+struct ArrowRow {
+    int from;
+    WORD key;
+    int to;
+};
+
+class ArrowWrap : public WindowTest, public testing::WithParamInterface<ArrowRow> {};
+
+TEST_P(ArrowWrap, ArrowsMoveTheSelectionAndDraw)
+{
+    if (GetParam().from != 0)
+        click(item(GetParam().from));
+    ASSERT_EQ(form->itemIndex(), GetParam().from);
+    SetFocus(item(GetParam().from));
+    pump();
+    const int before = form->generationCount();
+    key(GetParam().key);
+    EXPECT_EQ(form->itemIndex(), GetParam().to);
+    EXPECT_EQ(GetFocus(), item(GetParam().to));
+    EXPECT_EQ(SendMessageW(item(GetParam().to), BM_GETCHECK, 0, 0), BST_CHECKED);
+    EXPECT_EQ(SendMessageW(item(GetParam().from), BM_GETCHECK, 0, 0), BST_UNCHECKED);
+    EXPECT_EQ(form->generationCount(), before + 1);
+    EXPECT_EQ(form->readParameters().scheme, GetParam().to);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, ArrowWrap,
+                         testing::Values(ArrowRow{0, VK_DOWN, 1}, ArrowRow{2, VK_DOWN, 3},
+                                         ArrowRow{2, VK_RIGHT, 3}, ArrowRow{8, VK_DOWN, 0},
+                                         ArrowRow{8, VK_RIGHT, 0}, ArrowRow{0, VK_UP, 8},
+                                         ArrowRow{0, VK_LEFT, 8}, ArrowRow{5, VK_UP, 4}));
+
+enum class Target { Item, Button, Field };
+
+struct KeyRow {
+    const char* name;
+    Target target;
+    WORD key;
+    int generations;
+    int beeps;
+};
+
+class EnterAndEscape : public WindowTest, public testing::WithParamInterface<KeyRow> {};
+
+TEST_P(EnterAndEscape, EnterDrawsFromButtonAndGroupBeepsInAField)
+{
+    HWND target = GetParam().target == Target::Item     ? item(0)
+                  : GetParam().target == Target::Button ? form->Button1
+                                                        : form->Spin2->edit();
+    SetFocus(target);
+    pump();
+    const int before = form->generationCount();
+    const std::string text = form->Spin2->text();
+    key(GetParam().key);
+    EXPECT_EQ(form->generationCount(), before + GetParam().generations);
+    EXPECT_EQ(beeps, GetParam().beeps);
+    EXPECT_EQ(GetFocus(), target);
+    EXPECT_TRUE(IsWindowVisible(form->Form1));
+    EXPECT_EQ(form->Spin2->text(), text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, EnterAndEscape,
+                         testing::Values(KeyRow{"EnterOnItem", Target::Item, VK_RETURN, 1, 0},
+                                         KeyRow{"EnterOnButton", Target::Button, VK_RETURN, 1, 0},
+                                         KeyRow{"EnterInField", Target::Field, VK_RETURN, 0, 1},
+                                         KeyRow{"EscapeOnItem", Target::Item, VK_ESCAPE, 0, 0},
+                                         KeyRow{"EscapeOnButton", Target::Button, VK_ESCAPE, 0, 0},
+                                         KeyRow{"EscapeInField", Target::Field, VK_ESCAPE, 0, 0}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(WindowTest, OneGenerationPerEventNoneOnReclick)
+{
+    int count = form->generationCount();
+    click(form->Button1);
+    EXPECT_EQ(form->generationCount(), ++count) << "button";
+    click(item(4));
+    EXPECT_EQ(form->generationCount(), ++count) << "another scheme";
+    EXPECT_EQ(form->itemIndex(), 4);
+    click(item(4));
+    EXPECT_EQ(form->generationCount(), count) << "the same scheme again";
+    InvalidateRect(form->Paintbox1->handle(), nullptr, FALSE);
+    pump();
+    EXPECT_EQ(form->generationCount(), ++count) << "paint request";
+    // What a click draws is on screen.
+    EXPECT_EQ(onScreen(form->Paintbox1->handle()), expectedPresentation(*form));
+}
+
+TEST_F(WindowTest, ButtonTakesTheTypedValueIntoRangeFirst)
+{
+    SetFocus(form->Spin1->edit());
+    SendMessageW(form->Spin1->edit(), EM_SETSEL, 0, -1);
+    type(L"500");
+    click(form->Button1);
+    EXPECT_EQ(form->Spin1->text(), "100");
+    EXPECT_EQ(form->picture().RectCount, 100);
+}
+
+TEST_F(WindowTest, PartialPaintDrawsOnlyInsideItsClip)
+{
+    HWND box = form->Paintbox1->handle();
+    const tavorlin::PixelImage old = onScreen(box);
+    ASSERT_EQ(old, expectedPresentation(*form));
+    const int before = form->generationCount();
+    const RECT part{300, 200, 520, 380};
+    InvalidateRect(box, &part, FALSE);
+    UpdateWindow(box);
+    pump();
+    EXPECT_EQ(form->generationCount(), before + 1);
+
+    const tavorlin::PixelImage fresh = expectedPresentation(*form);
+    const tavorlin::PixelImage now = onScreen(box);
+    ASSERT_EQ(now.size(), fresh.size());
+    int changedInside = 0;
+    for (int y = 0; y < now.height(); ++y)
+        for (int x = 0; x < now.width(); ++x) {
+            const bool in = x >= part.left && x < part.right && y >= part.top && y < part.bottom;
+            const tavorlin::Pixel want = in ? fresh.pixel(x, y) : old.pixel(x, y);
+            if (now.pixel(x, y) != want)
+                FAIL() << "pixel (" << x << ", " << y << ") " << (in ? "inside" : "outside") << " the clip";
+            changedInside += in && fresh.pixel(x, y) != old.pixel(x, y);
+        }
+    // A new picture, not the old one again.
+    EXPECT_GT(changedInside, 0);
+    // The paint box keeps what it shows.
+    EXPECT_EQ(form->Paintbox1->image(), now);
+}
+
+TEST_F(WindowTest, ResizeRepaintsAllAndCentres)
+{
+    const int before = form->generationCount();
+    RECT outer{0, 0, 600, 400};
+    AdjustWindowRectEx(&outer, static_cast<DWORD>(GetWindowLongPtrW(form->Form1, GWL_STYLE)), FALSE, 0);
+    SetWindowPos(form->Form1, nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top,
+                 SWP_NOMOVE | SWP_NOZORDER);
+    pump();
+    EXPECT_EQ(placeOf(form->Paintbox1->handle()), (RECT{161, 0, 600, 400}));
+    EXPECT_EQ(form->generationCount(), before + 1);
+    // The default 750 x 600 picture, cropped evenly in a 439 x 400 box.
+    EXPECT_EQ(onScreen(form->Paintbox1->handle()), expectedPresentation(*form));
+    EXPECT_EQ(form->Paintbox1->image().size(), (tavorlin::Size{439, 400}));
+}
+
+TEST_F(WindowTest, RestoreFromMinimisedPaints)
+{
+    ShowWindow(form->Form1, SW_MINIMIZE);
+    pump();
+    const int before = form->generationCount();
+    ShowWindow(form->Form1, SW_RESTORE);
+    pump();
+    EXPECT_GT(form->generationCount(), before);
+    EXPECT_EQ(onScreen(form->Paintbox1->handle()), expectedPresentation(*form));
+}
+
+TEST_F(WindowTest, UncoveredPartShowsThePictureAgain)
+{
+    // Windows without composition asks for a paint, which is a new picture
+    // drawn through the uncovered part; Wine puts back its copy of the
+    // window. Either way the screen shows what the paint box holds.
+    RECT box{};
+    GetWindowRect(form->Paintbox1->handle(), &box);
+    HWND cover =
+        CreateWindowExW(WS_EX_TOPMOST, WC_STATICW, L"", WS_POPUP | WS_VISIBLE, box.left + 50, box.top + 50,
+                        200, 150, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+    pump();
+    DestroyWindow(cover);
+    pump();
+    EXPECT_EQ(onScreen(form->Paintbox1->handle()), form->Paintbox1->image());
+}
+
+TEST_F(WindowTest, ErrorsShownWithTheDotRuleAndTheProgramGoesOn)
+{
+    form->failing = true;
+    click(form->Button1);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].first, L"Tavorlin-Bilder");
+    EXPECT_EQ(boxes[0].second, L"Nicht genügend Speicher.");
+
+    // A failing paint shows its box once, however often it repaints...
+    HWND box = form->Paintbox1->handle();
+    for (int i = 0; i < 3; ++i) {
+        InvalidateRect(box, nullptr, FALSE);
+        pump();
+    }
+    EXPECT_EQ(boxes.size(), 2u);
+    // ...until a generation succeeds again.
+    form->failing = false;
+    InvalidateRect(box, nullptr, FALSE);
+    pump();
+    EXPECT_EQ(boxes.size(), 2u);
+    form->failing = true;
+    InvalidateRect(box, nullptr, FALSE);
+    pump();
+    EXPECT_EQ(boxes.size(), 3u);
+    EXPECT_TRUE(IsWindow(form->Form1));
+}
+
+} // namespace
