@@ -12,6 +12,28 @@
 #include <QWheelEvent>
 #include <QWindow>
 
+namespace {
+
+// A field for the count, 5 .. 100 at 40, and a button to take the focus away,
+// in an active window.
+struct FieldWindow {
+    QWidget window;
+    SpinEdit* spin = new SpinEdit(5, 100, 40);
+    QPushButton* other = new QPushButton(QStringLiteral("other"));
+
+    FieldWindow()
+    {
+        auto* layout = new QVBoxLayout(&window);
+        layout->addWidget(spin);
+        layout->addWidget(other);
+        window.show();
+        window.activateWindow();
+    }
+    bool active() { return QTest::qWaitForWindowActive(&window); }
+};
+
+} // namespace
+
 class SpinEditTest : public QObject {
     Q_OBJECT
 private slots:
@@ -117,15 +139,10 @@ void SpinEditTest::leavingBringsIntoRange()
 {
     QFETCH(QString, text);
     QFETCH(QString, after);
-    QWidget window;
-    auto* layout = new QVBoxLayout(&window);
-    auto* spin = new SpinEdit(5, 100, 40);
-    auto* other = new QPushButton(QStringLiteral("other"));
-    layout->addWidget(spin);
-    layout->addWidget(other);
-    window.show();
-    window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
+    FieldWindow window;
+    QVERIFY(window.active());
+    SpinEdit* spin = window.spin;
+    QPushButton* other = window.other;
     spin->setFocus();
     QVERIFY(spin->hasFocus());
     // Typed key by key, the text stands as typed, in range or not, while the
@@ -179,15 +196,10 @@ void SpinEditTest::onlyTheseStep()
     QFETCH(bool, focused);
     QFETCH(QString, after);
 
-    QWidget window;
-    auto* layout = new QVBoxLayout(&window);
-    auto* spin = new SpinEdit(5, 100, 40);
-    auto* other = new QPushButton(QStringLiteral("other"));
-    layout->addWidget(spin);
-    layout->addWidget(other);
-    window.show();
-    window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
+    FieldWindow window;
+    QVERIFY(window.active());
+    SpinEdit* spin = window.spin;
+    QPushButton* other = window.other;
     QWidget* focus = focused ? static_cast<QWidget*>(spin) : other;
     focus->setFocus();
     QVERIFY(focus->hasFocus());

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tavorlin-Bilder developers
 // SPDX-License-Identifier: MIT
 
+#include "../failing_form.h"
 #include "paint_box.h"
 #include "presentation.h"
 #include "radio_group.h"
@@ -22,19 +23,7 @@
 
 namespace {
 
-// A window whose picture logic fails while `failing` is set.
-class FailingForm : public TForm1 {
-public:
-    bool failing = false;
-
-protected:
-    void generate(const tavorlin::PictureParameters& params) override
-    {
-        if (failing)
-            throw std::runtime_error("Nicht genügend Speicher");
-        TForm1::generate(params);
-    }
-};
+using FailingForm = tavorlin::testing::FailingForm<TForm1>;
 
 // What the screen shows of the paint box; read from the window system so
 // that reading starts no paint request of its own.

@@ -5,6 +5,7 @@
 // gives it, driven by keys and clicks through SendInput and read back from
 // its controls and from the paint box's pixels on screen.
 
+#include "../failing_form.h"
 #include "application.h"
 #include "presentation.h"
 #include "utavorlin.h"
@@ -39,19 +40,7 @@ namespace {
 namespace form = tavorlin::form;
 using tavorlin::application::wide;
 
-// A window whose picture logic fails while `failing` is set.
-class FailingForm : public TForm1 {
-public:
-    bool failing = false;
-
-protected:
-    void generate(const tavorlin::PictureParameters& params) override
-    {
-        if (failing)
-            throw std::runtime_error("Nicht genügend Speicher");
-        TForm1::generate(params);
-    }
-};
+using FailingForm = tavorlin::testing::FailingForm<TForm1>;
 
 std::wstring textOf(HWND window)
 {
