@@ -150,9 +150,9 @@ TEST(Arrangement, PanelAtTheLeftPaintBoxOnTheRest)
     EXPECT_EQ(narrow.panel3.height, 50);
 }
 
-TEST(RadioGroupSpec, NineItemsThreeColumnsFilledColumnByColumn)
+TEST(RadioGroupEntry, NineItemsThreeColumnsFilledColumnByColumn)
 {
-    const form::RadioGroupSpec& group = form::Radiogroup1;
+    const form::RadioGroupEntry& group = form::Radiogroup1;
     ASSERT_EQ(group.itemCount, 9);
     ASSERT_EQ(group.columns, 3);
     const int columns[] = {0, 0, 0, 1, 1, 1, 2, 2, 2};
@@ -182,7 +182,7 @@ protected:
         FormCore::generate(params);
     }
     std::uint32_t clockSeed() const override { return seed; }
-    std::string spinText(const form::SpinSpec& spin) const override
+    std::string spinText(const form::SpinEntry& spin) const override
     {
         for (int i = 0; i < 4; ++i)
             if (form::Spins[i] == &spin)

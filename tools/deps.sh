@@ -42,7 +42,7 @@ DEPENDS=(
     "x11-utils <!nocheck>"
     "file <!nocheck>"
     "python3 <!nocheck>"
-    # The program on a virtual desktop with its own D-Bus session, read by a screen
+    # The program on a virtual desktop with its own D-Bus message bus, read by a screen
     # reader's client
     "dbus <!nocheck>"
     "at-spi2-core <!nocheck>"

@@ -10,7 +10,7 @@
 // visits them. Texts are UTF-8. Nothing here knows a toolkit.
 namespace tavorlin::form {
 
-// The specs are inline: one object each in the whole program, so a front-end
+// The entries are inline: one object each in the whole program, so a front-end
 // may tell them apart by their address.
 
 // 0xRRGGBB.
@@ -59,20 +59,20 @@ constexpr Rgb DefaultText = 0x000000;
 
 // Panel2 holds Panel1, Panel1 holds tavorlin, each filling its parent;
 // tavorlin holds Panel3 at its left edge and the paint box on the rest.
-struct PanelSpec {
+struct PanelEntry {
     const char* name;
     const char* parent;
     Rgb colour;
 };
-inline constexpr PanelSpec Panel2{"Panel2", FormName, White};
-inline constexpr PanelSpec Panel1{"Panel1", "Panel2", White};
-inline constexpr PanelSpec tavorlin{"tavorlin", "Panel1", White};
-inline constexpr PanelSpec Panel3{"Panel3", "tavorlin", PanelGrey};
+inline constexpr PanelEntry Panel2{"Panel2", FormName, White};
+inline constexpr PanelEntry Panel1{"Panel1", "Panel2", White};
+inline constexpr PanelEntry tavorlin{"tavorlin", "Panel1", White};
+inline constexpr PanelEntry Panel3{"Panel3", "tavorlin", PanelGrey};
 constexpr int Panel3Width = 161;
 inline constexpr const char* Paintbox1 = "Paintbox1";
 
 // The labels, in Panel3; they take its font unless they name their own.
-struct LabelSpec {
+struct LabelEntry {
     const char* name;
     const char* text;
     Place place;
@@ -80,42 +80,42 @@ struct LabelSpec {
     bool bold = false;
     Rgb colour = DefaultText;
 };
-inline constexpr LabelSpec Label6{"Label6", "Parameter", {16, 16}, PanelFontPixels, true, Navy};
-inline constexpr LabelSpec Label4{"Label4", "Anzahl", {16, 48}};
-inline constexpr LabelSpec Label5{"Label5", "x-Größe", {19, 80}};
-inline constexpr LabelSpec Label2{"Label2", "y-Größe", {19, 112}};
-inline constexpr LabelSpec Label3{"Label3", "Weiß-%", {16, 144}};
+inline constexpr LabelEntry Label6{"Label6", "Parameter", {16, 16}, PanelFontPixels, true, Navy};
+inline constexpr LabelEntry Label4{"Label4", "Anzahl", {16, 48}};
+inline constexpr LabelEntry Label5{"Label5", "x-Größe", {19, 80}};
+inline constexpr LabelEntry Label2{"Label2", "y-Größe", {19, 112}};
+inline constexpr LabelEntry Label3{"Label3", "Weiß-%", {16, 144}};
 // Three lines, CR LF between them.
-inline constexpr LabelSpec Label1{"Label1",
-                                  "Konstruktion von \r\nBildern im Stil von \r\nQuimo Tavorlin",
-                                  {16, 312, 115, 42},
-                                  FormFontPixels};
-inline constexpr const LabelSpec* Labels[] = {&Label6, &Label4, &Label5, &Label2, &Label3, &Label1};
+inline constexpr LabelEntry Label1{"Label1",
+                                   "Konstruktion von \r\nBildern im Stil von \r\nQuimo Tavorlin",
+                                   {16, 312, 115, 42},
+                                   FormFontPixels};
+inline constexpr const LabelEntry* Labels[] = {&Label6, &Label4, &Label5, &Label2, &Label3, &Label1};
 
 // An integer field with small up and down buttons, in Panel3.
-struct SpinSpec {
+struct SpinEntry {
     const char* name;
     Place place;
     int minimum;
     int maximum;
     int value;
 };
-inline constexpr SpinSpec Spin1{"Spin1", {80, 44, 57, 26}, 5, 100, 40};      // count
-inline constexpr SpinSpec Spin2{"Spin2", {80, 76, 57, 26}, 100, 1000, 750};  // picture width
-inline constexpr SpinSpec Spin3{"Spin3", {80, 108, 57, 26}, 100, 1000, 600}; // picture height
-inline constexpr SpinSpec Spin4{"Spin4", {80, 140, 57, 26}, 0, 100, 0};      // white share
-inline constexpr const SpinSpec* Spins[] = {&Spin1, &Spin2, &Spin3, &Spin4};
+inline constexpr SpinEntry Spin1{"Spin1", {80, 44, 57, 26}, 5, 100, 40};      // count
+inline constexpr SpinEntry Spin2{"Spin2", {80, 76, 57, 26}, 100, 1000, 750};  // picture width
+inline constexpr SpinEntry Spin3{"Spin3", {80, 108, 57, 26}, 100, 1000, 600}; // picture height
+inline constexpr SpinEntry Spin4{"Spin4", {80, 140, 57, 26}, 0, 100, 0};      // white share
+inline constexpr const SpinEntry* Spins[] = {&Spin1, &Spin2, &Spin3, &Spin4};
 
 // The window's default button, in Panel3.
-struct ButtonSpec {
+struct ButtonEntry {
     const char* name;
     const char* text;
     Place place;
 };
-inline constexpr ButtonSpec Button1{"Button1", "Zeichnen", {16, 176, 124, 25}};
+inline constexpr ButtonEntry Button1{"Button1", "Zeichnen", {16, 176, 124, 25}};
 
 // The colour schemes, in Panel3: items in columns, filled column by column.
-struct RadioGroupSpec {
+struct RadioGroupEntry {
     const char* name;
     const char* caption;
     Place place;
@@ -128,7 +128,7 @@ struct RadioGroupSpec {
     constexpr int rowOf(int item) const { return item % rows(); }
 };
 // Items are captioned "1" .. "9".
-inline constexpr RadioGroupSpec Radiogroup1{"Radiogroup1", "Farbmuster", {16, 216, 121, 81}, 9, 3, 0};
+inline constexpr RadioGroupEntry Radiogroup1{"Radiogroup1", "Farbmuster", {16, 216, 121, 81}, 9, 3, 0};
 
 // The controls that take the focus, in Tab order; Tab wraps around. The radio
 // group is visited at its selected item only.

@@ -41,25 +41,25 @@ std::optional<int> integerIn(std::string_view text)
     return static_cast<int>(value);
 }
 
-int clamped(long long value, const form::SpinSpec& spin)
+int clamped(long long value, const form::SpinEntry& spin)
 {
     return static_cast<int>(std::clamp<long long>(value, spin.minimum, spin.maximum));
 }
 
 } // namespace
 
-int spinValue(std::string_view text, const form::SpinSpec& spin)
+int spinValue(std::string_view text, const form::SpinEntry& spin)
 {
     return integerIn(text).value_or(spin.minimum);
 }
 
-int steppedValue(std::string_view text, const form::SpinSpec& spin, int step)
+int steppedValue(std::string_view text, const form::SpinEntry& spin, int step)
 {
     const int unit = (step > 0) - (step < 0);
     return clamped(static_cast<long long>(spinValue(text, spin)) + unit, spin);
 }
 
-std::optional<int> valueOnLeaving(std::string_view text, const form::SpinSpec& spin)
+std::optional<int> valueOnLeaving(std::string_view text, const form::SpinEntry& spin)
 {
     // A text that is no integer reads as the minimum, which is in range: it stays.
     const int value = spinValue(text, spin);

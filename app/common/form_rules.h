@@ -20,12 +20,12 @@ class RandomSource;
 
 // A spin edit's value: the integer in its text (blanks around it allowed, a
 // sign allowed, 32 bits), or the field's minimum when the text is no integer.
-int spinValue(std::string_view text, const form::SpinSpec& spin);
+int spinValue(std::string_view text, const form::SpinEntry& spin);
 // The value one step up (+1) or down (-1) from the text's, kept in range.
-int steppedValue(std::string_view text, const form::SpinSpec& spin, int step);
+int steppedValue(std::string_view text, const form::SpinEntry& spin, int step);
 // The value the field shows after losing the focus, when its text must change:
 // an integer out of range comes back into range; any other text stays.
-std::optional<int> valueOnLeaving(std::string_view text, const form::SpinSpec& spin);
+std::optional<int> valueOnLeaving(std::string_view text, const form::SpinEntry& spin);
 
 // What a generation reads: the four fields' texts and the selected scheme.
 // Every value is used as read; the picture logic clamps the count.
@@ -75,7 +75,7 @@ protected:
     virtual std::uint32_t clockSeed() const;
 
     // The text in a field of form::Spins, and the selected item of the group.
-    virtual std::string spinText(const form::SpinSpec& spin) const = 0;
+    virtual std::string spinText(const form::SpinEntry& spin) const = 0;
     virtual int selectedScheme() const = 0;
 
 private:

@@ -8,8 +8,8 @@
 #include <QRadioButton>
 
 RadioGroup::RadioGroup(const QString& caption, const QStringList& items,
-                       const tavorlin::form::RadioGroupSpec& spec, QWidget* parent)
-    : QGroupBox(caption, parent), group_(new QButtonGroup(this)), spec_(spec)
+                       const tavorlin::form::RadioGroupEntry& entry, QWidget* parent)
+    : QGroupBox(caption, parent), group_(new QButtonGroup(this)), entry_(entry)
 {
     for (int i = 0; i < items.size(); ++i) {
         auto* button = new QRadioButton(items.at(i), this);
@@ -66,13 +66,13 @@ void RadioGroup::resizeEvent(QResizeEvent* event)
 void RadioGroup::arrange()
 {
     const QRect area = contentsRect().adjusted(6, 0, -2, -2);
-    const int rows = spec_.rows();
+    const int rows = entry_.rows();
     if (rows == 0)
         return;
-    const int columnWidth = area.width() / spec_.columns;
+    const int columnWidth = area.width() / entry_.columns;
     const int rowHeight = area.height() / rows;
     for (int i = 0; i < count(); ++i) {
-        items_.at(i)->setGeometry(area.left() + spec_.columnOf(i) * columnWidth,
-                                  area.top() + spec_.rowOf(i) * rowHeight, columnWidth, rowHeight);
+        items_.at(i)->setGeometry(area.left() + entry_.columnOf(i) * columnWidth,
+                                  area.top() + entry_.rowOf(i) * rowHeight, columnWidth, rowHeight);
     }
 }

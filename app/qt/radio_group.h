@@ -11,12 +11,12 @@
 class QButtonGroup;
 class QRadioButton;
 
-// A captioned group of radio items laid out in the spec's columns. Only the selected item takes the focus by
+// A captioned group of radio items laid out in columns. Only the selected item takes the focus by
 // Tab; the arrow keys move the selection in item order with wrap-around.
 class RadioGroup : public QGroupBox {
     Q_OBJECT
 public:
-    RadioGroup(const QString& caption, const QStringList& items, const tavorlin::form::RadioGroupSpec& spec,
+    RadioGroup(const QString& caption, const QStringList& items, const tavorlin::form::RadioGroupEntry& entry,
                QWidget* parent = nullptr);
 
     int itemIndex() const;
@@ -38,5 +38,5 @@ private:
 
     QList<QRadioButton*> items_;
     QButtonGroup* group_;
-    tavorlin::form::RadioGroupSpec spec_;
+    tavorlin::form::RadioGroupEntry entry_;
 };

@@ -44,5 +44,5 @@ protected:
 private:
     int clamped(long long value) const;
 
-    tavorlin::form::SpinSpec range_;
+    tavorlin::form::SpinEntry range_;
 };

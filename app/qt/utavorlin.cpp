@@ -41,47 +41,47 @@ QColor colour(form::Rgb rgb) { return QColor::fromRgb(static_cast<QRgb>(rgb)); }
 
 QRect place(const form::Place& place) { return QRect(place.left, place.top, place.width, place.height); }
 
-QWidget* panel(QWidget* parent, const form::PanelSpec& spec)
+QWidget* panel(QWidget* parent, const form::PanelEntry& entry)
 {
     auto* widget = new QWidget(parent);
     QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, colour(spec.colour));
+    palette.setColor(QPalette::Window, colour(entry.colour));
     widget->setPalette(palette);
     widget->setAutoFillBackground(true);
-    widget->setObjectName(QLatin1String(spec.name));
+    widget->setObjectName(QLatin1String(entry.name));
     return widget;
 }
 
-QLabel* label(QWidget* parent, const form::LabelSpec& spec)
+QLabel* label(QWidget* parent, const form::LabelEntry& entry)
 {
     // The toolkit breaks lines at LF alone.
-    auto* widget = new QLabel(text(spec.text).remove(QLatin1Char('\r')), parent);
-    widget->setObjectName(QLatin1String(spec.name));
-    if (spec.fontPixels != form::PanelFontPixels || spec.bold) {
-        QFont font = verdana(spec.fontPixels);
-        font.setBold(spec.bold);
+    auto* widget = new QLabel(text(entry.text).remove(QLatin1Char('\r')), parent);
+    widget->setObjectName(QLatin1String(entry.name));
+    if (entry.fontPixels != form::PanelFontPixels || entry.bold) {
+        QFont font = verdana(entry.fontPixels);
+        font.setBold(entry.bold);
         widget->setFont(font);
     }
-    if (spec.colour != form::DefaultText) {
+    if (entry.colour != form::DefaultText) {
         QPalette palette = widget->palette();
-        palette.setColor(QPalette::WindowText, colour(spec.colour));
+        palette.setColor(QPalette::WindowText, colour(entry.colour));
         widget->setPalette(palette);
     }
     widget->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    if (spec.place.width > 0) {
-        widget->setGeometry(place(spec.place));
+    if (entry.place.width > 0) {
+        widget->setGeometry(place(entry.place));
     } else {
-        widget->move(spec.place.left, spec.place.top);
+        widget->move(entry.place.left, entry.place.top);
         widget->adjustSize();
     }
     return widget;
 }
 
-SpinEdit* spin(QWidget* parent, const form::SpinSpec& spec)
+SpinEdit* spin(QWidget* parent, const form::SpinEntry& entry)
 {
-    auto* widget = new SpinEdit(spec.minimum, spec.maximum, spec.value, parent);
-    widget->setObjectName(QLatin1String(spec.name));
-    widget->setGeometry(place(spec.place));
+    auto* widget = new SpinEdit(entry.minimum, entry.maximum, entry.value, parent);
+    widget->setObjectName(QLatin1String(entry.name));
+    widget->setGeometry(place(entry.place));
     return widget;
 }
 
@@ -145,7 +145,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), FormCore(tavorlin::processRan
     Button1->setGeometry(place(form::Button1.place));
     Button1->setDefault(true);
 
-    const form::RadioGroupSpec& group = form::Radiogroup1;
+    const form::RadioGroupEntry& group = form::Radiogroup1;
     QStringList items;
     for (int i = 0; i < group.itemCount; ++i)
         items.append(QString::number(i + 1));
@@ -198,10 +198,10 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), FormCore(tavorlin::processRan
     guarded([this] { FormCreate(); });
 }
 
-std::string TForm1::spinText(const form::SpinSpec& spec) const
+std::string TForm1::spinText(const form::SpinEntry& entry) const
 {
     for (const SpinEdit* field : {Spin1, Spin2, Spin3, Spin4})
-        if (field->objectName() == QLatin1String(spec.name))
+        if (field->objectName() == QLatin1String(entry.name))
             return field->text().toStdString();
     return {};
 }

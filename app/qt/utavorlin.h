@@ -44,7 +44,7 @@ public:
     SpinEdit* Spin4;
 
 protected:
-    std::string spinText(const tavorlin::form::SpinSpec& spin) const override;
+    std::string spinText(const tavorlin::form::SpinEntry& spin) const override;
     int selectedScheme() const override;
 
     void keyPressEvent(QKeyEvent* event) override;

@@ -10,14 +10,14 @@
 
 namespace tavorlin {
 
-SpinEdit::SpinEdit(HWND parent, const form::SpinSpec& spec, int editId, int upDownId, HFONT font)
-    : spec_(spec)
+SpinEdit::SpinEdit(HWND parent, const form::SpinEntry& entry, int editId, int upDownId, HFONT font)
+    : entry_(entry)
 {
     const HINSTANCE instance = GetModuleHandleW(nullptr);
-    const std::wstring value = std::to_wstring(spec.value);
+    const std::wstring value = std::to_wstring(entry.value);
     edit_ = CreateWindowExW(WS_EX_CLIENTEDGE, WC_EDITW, value.c_str(),
                             WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_GROUP | ES_LEFT | ES_AUTOHSCROLL,
-                            spec.place.left, spec.place.top, spec.place.width, spec.place.height, parent,
+                            entry.place.left, entry.place.top, entry.place.width, entry.place.height, parent,
                             reinterpret_cast<HMENU>(static_cast<INT_PTR>(editId)), instance, nullptr);
     SendMessageW(edit_, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     SetWindowSubclass(edit_, editProc, 1, reinterpret_cast<DWORD_PTR>(this));
@@ -34,10 +34,10 @@ SpinEdit::SpinEdit(HWND parent, const form::SpinSpec& spec, int editId, int upDo
     GetWindowRect(upDown_, &buttons);
     MapWindowPoints(HWND_DESKTOP, parent, reinterpret_cast<POINT*>(&buttons), 2);
     const int buttonsWidth = buttons.right - buttons.left;
-    const int right = spec.place.left + spec.place.width;
-    MoveWindow(edit_, spec.place.left, spec.place.top, spec.place.width - buttonsWidth, spec.place.height,
+    const int right = entry.place.left + entry.place.width;
+    MoveWindow(edit_, entry.place.left, entry.place.top, entry.place.width - buttonsWidth, entry.place.height,
                FALSE);
-    MoveWindow(upDown_, right - buttonsWidth, spec.place.top, buttonsWidth, spec.place.height, FALSE);
+    MoveWindow(upDown_, right - buttonsWidth, entry.place.top, buttonsWidth, entry.place.height, FALSE);
     // A position that is never at an end, so both buttons always answer.
     SendMessageW(upDown_, UDM_SETRANGE32, static_cast<WPARAM>(-1), 1);
     SendMessageW(upDown_, UDM_SETPOS32, 0, 0);
@@ -54,11 +54,11 @@ std::string SpinEdit::text() const
 
 void SpinEdit::setValue(int value) { SetWindowTextW(edit_, std::to_wstring(value).c_str()); }
 
-int SpinEdit::value() const { return spinValue(text(), spec_); }
+int SpinEdit::value() const { return spinValue(text(), entry_); }
 
 void SpinEdit::step(int direction)
 {
-    setValue(steppedValue(text(), spec_, direction));
+    setValue(steppedValue(text(), entry_, direction));
     SendMessageW(edit_, EM_SETSEL, 0, -1);
 }
 
@@ -71,7 +71,7 @@ bool SpinEdit::deltaPos(const NMUPDOWN& change)
 
 void SpinEdit::left()
 {
-    if (const std::optional<int> inRange = valueOnLeaving(text(), spec_))
+    if (const std::optional<int> inRange = valueOnLeaving(text(), entry_))
         setValue(*inRange);
 }
 

@@ -22,11 +22,11 @@ namespace tavorlin {
 // range, leaving the field brings the text into range, and Enter only beeps.
 class SpinEdit {
 public:
-    SpinEdit(HWND parent, const form::SpinSpec& spec, int editId, int upDownId, HFONT font);
+    SpinEdit(HWND parent, const form::SpinEntry& entry, int editId, int upDownId, HFONT font);
     SpinEdit(const SpinEdit&) = delete;
     SpinEdit& operator=(const SpinEdit&) = delete;
 
-    const form::SpinSpec& spec() const { return spec_; }
+    const form::SpinEntry& entry() const { return entry_; }
     HWND edit() const { return edit_; }
     HWND upDown() const { return upDown_; }
 
@@ -45,7 +45,7 @@ private:
                                      DWORD_PTR self);
     void step(int direction);
 
-    const form::SpinSpec& spec_;
+    const form::SpinEntry& entry_;
     HWND edit_ = nullptr;
     HWND upDown_ = nullptr;
 };

@@ -100,11 +100,11 @@ HWND createPanel(HWND parent, HBRUSH brush, DWORD extraStyle)
     return panel;
 }
 
-HWND createLabel(HWND parent, const form::LabelSpec& spec, HFONT font)
+HWND createLabel(HWND parent, const form::LabelEntry& entry, HFONT font)
 {
-    const std::wstring text = wide(spec.text);
-    int width = spec.place.width;
-    int height = spec.place.height;
+    const std::wstring text = wide(entry.text);
+    int width = entry.place.width;
+    int height = entry.place.height;
     if (width <= 0 || height <= 0) {
         // As large as its text, like a label that sizes itself.
         HDC dc = GetDC(nullptr);
@@ -116,9 +116,9 @@ HWND createLabel(HWND parent, const form::LabelSpec& spec, HFONT font)
         width = extent.right - extent.left;
         height = extent.bottom - extent.top;
     }
-    HWND label =
-        CreateWindowExW(0, WC_STATICW, text.c_str(), WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX,
-                        spec.place.left, spec.place.top, width, height, parent, nullptr, instance(), nullptr);
+    HWND label = CreateWindowExW(0, WC_STATICW, text.c_str(), WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX,
+                                 entry.place.left, entry.place.top, width, height, parent, nullptr,
+                                 instance(), nullptr);
     SendMessageW(label, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     return label;
 }
@@ -183,15 +183,15 @@ void TForm1::createControls()
     // controls that do, created in the order Tab visits them.
     HWND* labelFields[] = {&Label6, &Label4, &Label5, &Label2, &Label3, &Label1};
     for (std::size_t i = 0; i < labels_.size(); ++i) {
-        const form::LabelSpec& spec = *form::Labels[i];
-        const HFONT font = spec.bold                                  ? boldFont_
-                           : spec.fontPixels == form::PanelFontPixels ? panelFont_
-                                                                      : formFont_;
-        *labelFields[i] = createLabel(Panel3, spec, font);
-        labels_[i] = {*labelFields[i], &spec};
+        const form::LabelEntry& entry = *form::Labels[i];
+        const HFONT font = entry.bold                                  ? boldFont_
+                           : entry.fontPixels == form::PanelFontPixels ? panelFont_
+                                                                       : formFont_;
+        *labelFields[i] = createLabel(Panel3, entry, font);
+        labels_[i] = {*labelFields[i], &entry};
     }
 
-    const form::RadioGroupSpec& group = form::Radiogroup1;
+    const form::RadioGroupEntry& group = form::Radiogroup1;
     const auto createRadioGroup = [&] {
         const form::Place& box = group.place;
         Radiogroup1 = CreateWindowExW(0, WC_BUTTONW, wide(group.caption).c_str(),
@@ -255,10 +255,10 @@ void TForm1::show()
 
 bool TForm1::dialogMessage(MSG& message) { return IsDialogMessageW(Form1, &message) != FALSE; }
 
-std::string TForm1::spinText(const form::SpinSpec& spin) const
+std::string TForm1::spinText(const form::SpinEntry& spin) const
 {
     for (const auto* field : {Spin1.get(), Spin2.get(), Spin3.get(), Spin4.get()})
-        if (field && &field->spec() == &spin)
+        if (field && &field->entry() == &spin)
             return field->text();
     return {};
 }
@@ -272,7 +272,7 @@ std::uint32_t TForm1::clockSeed() const
     return static_cast<std::uint32_t>(GetTickCount());
 }
 
-HBRUSH TForm1::panelBrush(const form::PanelSpec& panel)
+HBRUSH TForm1::panelBrush(const form::PanelEntry& panel)
 {
     // With the system's visual styles the panels show the window's background.
     if (visualStyles())
@@ -348,9 +348,9 @@ LRESULT TForm1::controlColour(HDC dc, HWND control)
 {
     SetBkMode(dc, TRANSPARENT);
     COLORREF text = GetSysColor(COLOR_WINDOWTEXT);
-    for (const auto& [label, spec] : labels_)
-        if (label == control && spec->colour != form::DefaultText)
-            text = colourRef(spec->colour);
+    for (const auto& [label, entry] : labels_)
+        if (label == control && entry->colour != form::DefaultText)
+            text = colourRef(entry->colour);
     SetTextColor(dc, text);
     // Every control that asks is in Panel3.
     return GetWindowLongPtrW(Panel3, GWLP_USERDATA);

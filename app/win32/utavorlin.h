@@ -70,7 +70,7 @@ public:
     int itemIndex() const { return itemIndex_; }
 
 protected:
-    std::string spinText(const tavorlin::form::SpinSpec& spin) const override;
+    std::string spinText(const tavorlin::form::SpinEntry& spin) const override;
     int selectedScheme() const override { return itemIndex_; }
     std::uint32_t clockSeed() const override;
 
@@ -84,13 +84,13 @@ private:
     void arrange();
     void itemClicked(int index);
     tavorlin::SpinEdit* spinEdit(int id) const;
-    HBRUSH panelBrush(const tavorlin::form::PanelSpec& panel);
+    HBRUSH panelBrush(const tavorlin::form::PanelEntry& panel);
 
     HFONT formFont_ = nullptr;
     HFONT panelFont_ = nullptr;
     HFONT boldFont_ = nullptr;
     std::vector<HBRUSH> brushes_;
-    std::array<std::pair<HWND, const tavorlin::form::LabelSpec*>, std::size(tavorlin::form::Labels)>
+    std::array<std::pair<HWND, const tavorlin::form::LabelEntry*>, std::size(tavorlin::form::Labels)>
         labels_{};
     HWND focus_ = nullptr;
     int itemIndex_ = tavorlin::form::Radiogroup1.selected;

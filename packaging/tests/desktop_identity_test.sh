@@ -49,7 +49,7 @@ program_alive() {
 
 case $mode in
 wayland)
-    # A private runtime folder and socket name, so nothing of a real session is touched.
+    # A private runtime folder and socket name, so nothing of the desktop it runs on is touched.
     export XDG_RUNTIME_DIR=$work/runtime
     mkdir -m 700 "$XDG_RUNTIME_DIR"
     socket=tavorlin-test

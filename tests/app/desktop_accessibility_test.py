@@ -4,7 +4,7 @@
 """The program as a screen reader meets it on a Linux desktop.
 
 Starts the built program on a private X server (Xvfb) with a private D-Bus
-session and the AT-SPI bus, and talks to it through the real assistive
+message bus and the AT-SPI bus, and talks to it through the real assistive
 technology client (pyatspi): the tree with roles, names and values, the
 fields' Increase/Decrease actions, Value and EditableText, and the button's
 press, whose new picture is read back from the X server. Everything it starts
@@ -210,7 +210,7 @@ def start_xvfb(processes, tools, env):
     return f":{number}"
 
 
-def start_session_bus(processes, tools, env):
+def start_message_bus(processes, tools, env):
     process = processes.start([tools["dbus-daemon"], "--session", "--nofork", "--print-address=1"], env,
                               stdout=subprocess.PIPE, text=True)
     address = process.stdout.readline().strip()
@@ -235,7 +235,7 @@ def region(pixels, extents):
 
 def run(program, tools, processes, env):
     env["DISPLAY"] = start_xvfb(processes, tools, env)
-    env["DBUS_SESSION_BUS_ADDRESS"] = start_session_bus(processes, tools, env)
+    env["DBUS_SESSION_BUS_ADDRESS"] = start_message_bus(processes, tools, env)
     processes.start([tools["launcher"], "--launch-immediately"], env)
     os.environ.clear()
     os.environ.update(env)

@@ -291,7 +291,7 @@ TEST_F(WindowTest, CommonControlsSixFromTheManifest)
 }
 
 struct LabelRow {
-    const form::LabelSpec* spec;
+    const form::LabelEntry* entry;
     HWND TForm1::*field;
 };
 
@@ -299,29 +299,29 @@ class LabelTable : public WindowTest, public testing::WithParamInterface<LabelRo
 
 TEST_P(LabelTable, TextPlaceAndFont)
 {
-    const form::LabelSpec& spec = *GetParam().spec;
+    const form::LabelEntry& entry = *GetParam().entry;
     HWND label = form.get()->*GetParam().field;
     EXPECT_EQ(GetParent(label), form->Panel3);
-    EXPECT_EQ(textOf(label), wide(spec.text));
+    EXPECT_EQ(textOf(label), wide(entry.text));
     const RECT place = placeOf(label);
-    EXPECT_EQ(place.left, spec.place.left);
-    EXPECT_EQ(place.top, spec.place.top);
-    if (spec.place.width > 0) {
-        EXPECT_EQ(place, rectOf(spec.place));
+    EXPECT_EQ(place.left, entry.place.left);
+    EXPECT_EQ(place.top, entry.place.top);
+    if (entry.place.width > 0) {
+        EXPECT_EQ(place, rectOf(entry.place));
     }
     const LOGFONTW font = fontOf(label);
-    EXPECT_EQ(font.lfHeight, -spec.fontPixels);
+    EXPECT_EQ(font.lfHeight, -entry.fontPixels);
     EXPECT_STREQ(font.lfFaceName, L"Verdana");
-    EXPECT_EQ(font.lfWeight >= FW_BOLD, spec.bold);
+    EXPECT_EQ(font.lfWeight >= FW_BOLD, entry.bold);
     // The text is not cut off: its lines fit the label.
     HDC dc = GetDC(label);
     HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(label, WM_GETFONT, 0, 0)));
     RECT needed{};
-    const std::wstring text = wide(spec.text);
+    const std::wstring text = wide(entry.text);
     DrawTextW(dc, text.c_str(), -1, &needed, DT_CALCRECT | DT_NOPREFIX);
     SelectObject(dc, old);
     ReleaseDC(label, dc);
-    if (spec.place.width == 0) {
+    if (entry.place.width == 0) {
         EXPECT_GE(place.right - place.left, needed.right);
         EXPECT_GE(place.bottom - place.top, needed.bottom);
     }
@@ -332,10 +332,10 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(LabelRow{&form::Label6, &TForm1::Label6}, LabelRow{&form::Label4, &TForm1::Label4},
                     LabelRow{&form::Label5, &TForm1::Label5}, LabelRow{&form::Label2, &TForm1::Label2},
                     LabelRow{&form::Label3, &TForm1::Label3}, LabelRow{&form::Label1, &TForm1::Label1}),
-    [](const auto& row) { return std::string(row.param.spec->name); });
+    [](const auto& row) { return std::string(row.param.entry->name); });
 
 struct SpinRow {
-    const form::SpinSpec* spec;
+    const form::SpinEntry* entry;
     std::unique_ptr<tavorlin::SpinEdit> TForm1::*field;
 };
 
@@ -343,15 +343,15 @@ class SpinTable : public WindowTest, public testing::WithParamInterface<SpinRow>
 
 TEST_P(SpinTable, FieldWithButtonsInsideItsPlace)
 {
-    const form::SpinSpec& spec = *GetParam().spec;
+    const form::SpinEntry& entry = *GetParam().entry;
     const tavorlin::SpinEdit& spin = *(form.get()->*GetParam().field);
     EXPECT_EQ(GetParent(spin.edit()), form->Panel3);
-    EXPECT_EQ(textOf(spin.edit()), std::to_wstring(spec.value));
+    EXPECT_EQ(textOf(spin.edit()), std::to_wstring(entry.value));
     EXPECT_EQ(classOf(spin.upDown()), UPDOWN_CLASSW);
     RECT both = placeOf(spin.edit());
     const RECT buttons = placeOf(spin.upDown());
     UnionRect(&both, &both, &buttons);
-    EXPECT_EQ(both, rectOf(spec.place));
+    EXPECT_EQ(both, rectOf(entry.place));
     EXPECT_EQ(fontOf(spin.edit()).lfHeight, -form::PanelFontPixels);
 }
 
@@ -360,7 +360,7 @@ INSTANTIATE_TEST_SUITE_P(Spins, SpinTable,
                                          SpinRow{&form::Spin2, &TForm1::Spin2},
                                          SpinRow{&form::Spin3, &TForm1::Spin3},
                                          SpinRow{&form::Spin4, &TForm1::Spin4}),
-                         [](const auto& row) { return std::string(row.param.spec->name); });
+                         [](const auto& row) { return std::string(row.param.entry->name); });
 
 TEST_F(WindowTest, ButtonAndRadioGroup)
 {
