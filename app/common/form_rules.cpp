@@ -41,12 +41,12 @@ std::optional<int> integerIn(std::string_view text)
     return static_cast<int>(value);
 }
 
-int clamped(long long value, const form::SpinEntry& spin)
+} // namespace
+
+int clampedValue(long long value, const form::SpinEntry& spin)
 {
     return static_cast<int>(std::clamp<long long>(value, spin.minimum, spin.maximum));
 }
-
-} // namespace
 
 int spinValue(std::string_view text, const form::SpinEntry& spin)
 {
@@ -56,14 +56,14 @@ int spinValue(std::string_view text, const form::SpinEntry& spin)
 int steppedValue(std::string_view text, const form::SpinEntry& spin, int step)
 {
     const int unit = (step > 0) - (step < 0);
-    return clamped(static_cast<long long>(spinValue(text, spin)) + unit, spin);
+    return clampedValue(static_cast<long long>(spinValue(text, spin)) + unit, spin);
 }
 
 std::optional<int> valueOnLeaving(std::string_view text, const form::SpinEntry& spin)
 {
     // A text that is no integer reads as the minimum, which is in range: it stays.
     const int value = spinValue(text, spin);
-    const int inRange = clamped(value, spin);
+    const int inRange = clampedValue(value, spin);
     if (value == inRange)
         return std::nullopt;
     return inRange;

@@ -21,6 +21,8 @@ class RandomSource;
 // A spin edit's value: the integer in its text (blanks around it allowed, a
 // sign allowed, 32 bits), or the field's minimum when the text is no integer.
 int spinValue(std::string_view text, const form::SpinEntry& spin);
+// `value` brought into the field's range.
+int clampedValue(long long value, const form::SpinEntry& spin);
 // The value one step up (+1) or down (-1) from the text's, kept in range.
 int steppedValue(std::string_view text, const form::SpinEntry& spin, int step);
 // The value the field shows after losing the focus, when its text must change:

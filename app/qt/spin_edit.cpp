@@ -9,7 +9,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QWheelEvent>
-#include <algorithm>
 
 SpinEdit::SpinEdit(int minimum, int maximum, int value, QWidget* parent)
     : QAbstractSpinBox(parent), range_{"", {}, minimum, maximum, value}
@@ -26,10 +25,7 @@ int SpinEdit::value() const { return tavorlin::spinValue(text().toStdString(), r
 
 void SpinEdit::setValue(int value) { lineEdit()->setText(QString::number(value)); }
 
-int SpinEdit::clamped(long long value) const
-{
-    return static_cast<int>(std::clamp<long long>(value, range_.minimum, range_.maximum));
-}
+void SpinEdit::setValueInRange(int value) { setValue(tavorlin::clampedValue(value, range_)); }
 
 void SpinEdit::stepBy(int steps)
 {

@@ -29,7 +29,7 @@ public:
     int value() const;
     void setValue(int value);
     // A value set from outside the field, like a step, lands in range.
-    void setValueInRange(int value) { setValue(clamped(value)); }
+    void setValueInRange(int value);
     int stepSize() const { return 1; }
 
     void stepBy(int steps) override;
@@ -42,7 +42,5 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
 
 private:
-    int clamped(long long value) const;
-
     tavorlin::form::SpinEntry range_;
 };
