@@ -7,7 +7,7 @@
 
 namespace tavorlin {
 
-const std::array<ColorEntry, 6> ColorsYellow{{
+const std::array<ColourEntry, 6> ColorsYellow{{
     {100, 104, 0},
     {147, 156, 3},
     {206, 204, 0},
@@ -16,7 +16,7 @@ const std::array<ColorEntry, 6> ColorsYellow{{
     {254, 254, 154},
 }};
 
-const std::array<ColorEntry, 7> ColorsGreen{{
+const std::array<ColourEntry, 7> ColorsGreen{{
     {47, 104, 1},
     {104, 202, 3},
     {97, 211, 28},
@@ -26,7 +26,7 @@ const std::array<ColorEntry, 7> ColorsGreen{{
     {210, 250, 164},
 }};
 
-const std::array<ColorEntry, 7> ColorsViolet{{
+const std::array<ColourEntry, 7> ColorsViolet{{
     {48, 1, 105},
     {103, 0, 203},
     {101, 51, 208},
@@ -39,9 +39,9 @@ const std::array<ColorEntry, 7> ColorsViolet{{
 namespace {
 
 template <std::size_t N>
-TColor tableColour(const std::array<ColorEntry, N>& table, int slot)
+Colour tableColour(const std::array<ColourEntry, N>& table, int slot)
 {
-    const ColorEntry& e = table[static_cast<std::size_t>(slot) % N];
+    const ColourEntry& e = table[static_cast<std::size_t>(slot) % N];
     return rgb(static_cast<std::uint32_t>(e.red), static_cast<std::uint32_t>(e.green),
                static_cast<std::uint32_t>(e.blue));
 }
@@ -50,11 +50,11 @@ std::uint32_t channel(RandomSource& rng) { return static_cast<std::uint32_t>(rng
 
 } // namespace
 
-TColor rectColour(int scheme, int whiteShare, int slot, RandomSource& rng)
+Colour rectColour(int scheme, int whiteShare, int slot, RandomSource& rng)
 {
     const int j = rng.random(100) + 1;
     if (whiteShare > j)
-        return clWhite;
+        return White;
 
     switch (scheme) {
     case 0: {
@@ -88,7 +88,7 @@ TColor rectColour(int scheme, int whiteShare, int slot, RandomSource& rng)
         return tableColour(ColorsViolet, slot);
     default:
         // No such item in "Farbmuster"; nothing more is drawn.
-        return clWhite;
+        return White;
     }
 }
 

@@ -11,32 +11,32 @@ namespace tavorlin {
 class RandomSource;
 
 // 24-bit colour packed as red + green * 256 + blue * 65536.
-using TColor = std::uint32_t;
+using Colour = std::uint32_t;
 
-constexpr TColor rgb(std::uint32_t red, std::uint32_t green, std::uint32_t blue)
+constexpr Colour rgb(std::uint32_t red, std::uint32_t green, std::uint32_t blue)
 {
     return (red & 0xff) | ((green & 0xff) << 8) | ((blue & 0xff) << 16);
 }
-constexpr std::uint32_t redOf(TColor c) { return c & 0xff; }
-constexpr std::uint32_t greenOf(TColor c) { return (c >> 8) & 0xff; }
-constexpr std::uint32_t blueOf(TColor c) { return (c >> 16) & 0xff; }
+constexpr std::uint32_t redOf(Colour c) { return c & 0xff; }
+constexpr std::uint32_t greenOf(Colour c) { return (c >> 8) & 0xff; }
+constexpr std::uint32_t blueOf(Colour c) { return (c >> 16) & 0xff; }
 
-constexpr TColor clWhite = rgb(255, 255, 255);
-constexpr TColor clBlack = rgb(0, 0, 0);
+constexpr Colour White = rgb(255, 255, 255);
+constexpr Colour Black = rgb(0, 0, 0);
 
 constexpr int SchemeCount = 9;
 
-struct ColorEntry {
+struct ColourEntry {
     std::int32_t red, green, blue;
 };
 
-extern const std::array<ColorEntry, 6> ColorsYellow;
-extern const std::array<ColorEntry, 7> ColorsGreen;
-extern const std::array<ColorEntry, 7> ColorsViolet;
+extern const std::array<ColourEntry, 6> ColorsYellow;
+extern const std::array<ColourEntry, 7> ColorsGreen;
+extern const std::array<ColourEntry, 7> ColorsViolet;
 
 // The fill of the rectangle in list slot `slot` under scheme 0 .. 8 and the
 // white share in percent. Makes the scheme's draws from `rng` in their order;
 // the white draw is made whatever the share is.
-TColor rectColour(int scheme, int whiteShare, int slot, RandomSource& rng);
+Colour rectColour(int scheme, int whiteShare, int slot, RandomSource& rng);
 
 } // namespace tavorlin

@@ -37,7 +37,7 @@ bool OffScreenPicture::resize(int width, int height, bool keepContent)
     PixelImage next(width, height);
     if (next.isNull())
         return false;
-    next.fill(keepContent ? toPixel(brush_) : toPixel(clWhite));
+    next.fill(keepContent ? toPixel(brush_) : toPixel(White));
     if (keepContent && !image_.isNull()) {
         const int rows = std::min(height, image_.height());
         const auto count = static_cast<std::size_t>(std::min(width, image_.width()));
@@ -60,7 +60,7 @@ void OffScreenPicture::drawRectangle(std::int32_t left, std::int32_t top, std::i
     if (x1 <= x0 || y1 <= y0)
         return;
 
-    const Pixel ink = toPixel(clBlack);
+    const Pixel ink = toPixel(Black);
     const Pixel fill = toPixel(brush_);
     const bool leftEdge = x0 == left;
     const bool rightEdge = x1 == right;
@@ -101,7 +101,7 @@ void OffScreenPicture::paintTiling(const std::vector<Tile>& tiles)
     }
     std::sort(byTop.begin(), byTop.end(), [](const Tile* a, const Tile* b) { return a->top < b->top; });
 
-    const Pixel ink = toPixel(clBlack);
+    const Pixel ink = toPixel(Black);
     Pixel* const bits = image_.bits();
     const std::ptrdiff_t stride = image_.stride();
     std::vector<const Tile*> active;

@@ -14,7 +14,7 @@ namespace tavorlin {
 // One rectangle of a finished picture with its fill.
 struct Tile {
     std::int32_t left, top, right, bottom;
-    TColor colour;
+    Colour colour;
 };
 
 // The hidden bitmap the picture is drawn into, with the canvas's brush.
@@ -35,8 +35,8 @@ public:
     // tiles as the row above is a copy of it, so most rows are one copy.
     void paintTiling(const std::vector<Tile>& tiles);
 
-    void setBrushColour(TColor colour) { brush_ = colour; }
-    TColor brushColour() const { return brush_; }
+    void setBrushColour(Colour colour) { brush_ = colour; }
+    Colour brushColour() const { return brush_; }
 
     const PixelImage& image() const { return image_; }
     int width() const { return image_.width(); }
@@ -44,10 +44,10 @@ public:
 
 private:
     PixelImage image_;
-    TColor brush_ = clWhite;
+    Colour brush_ = White;
 };
 
 // The image pixel for a packed colour.
-constexpr Pixel toPixel(TColor c) { return 0xff000000u | (redOf(c) << 16) | (greenOf(c) << 8) | blueOf(c); }
+constexpr Pixel toPixel(Colour c) { return 0xff000000u | (redOf(c) << 16) | (greenOf(c) << 8) | blueOf(c); }
 
 } // namespace tavorlin

@@ -159,7 +159,7 @@ void PictureGenerator::drawrects()
     const bool tiled = complete && !paintEveryRedraw_;
     tiles_.clear();
     for (std::int32_t i = 0; i < RectCount; ++i) {
-        const TColor colour = rectColour(params_.scheme, params_.whiteShare, i, rng_);
+        const Colour colour = rectColour(params_.scheme, params_.whiteShare, i, rng_);
         picture_.setBrushColour(colour);
         const TIdRect& r = Rects[static_cast<std::size_t>(i)];
         if (paintEveryRedraw_)

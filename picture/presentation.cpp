@@ -10,7 +10,8 @@ namespace tavorlin {
 
 namespace {
 
-constexpr Pixel White = 0xffffffffu;
+// The margins, as an image pixel; named apart from the colour White.
+constexpr Pixel WhitePixel = 0xffffffffu;
 
 Size nonNegative(Size size) { return Size{std::max(size.width, 0), std::max(size.height, 0)}; }
 
@@ -38,15 +39,15 @@ void compose(const PixelImage& picture, PixelImage& target, const Rect& place, b
         Pixel* const row = target.row(y);
         if (y < y0 || y >= y1) {
             if (!marginsWhite)
-                std::fill(row, row + boxW, White);
+                std::fill(row, row + boxW, WhitePixel);
             continue;
         }
         if (!marginsWhite)
-            std::fill(row, row + x0, White);
+            std::fill(row, row + x0, WhitePixel);
         const Pixel* const src = picture.row(y - dy);
         std::copy(src + (x0 - dx), src + (x1 - dx), row + x0);
         if (!marginsWhite)
-            std::fill(row + x1, row + boxW, White);
+            std::fill(row + x1, row + boxW, WhitePixel);
     }
 }
 
@@ -123,7 +124,7 @@ void PresentationBitmap::resize(Size size)
             std::copy(old, old + kept.width(), row);
             from = kept.width();
         }
-        std::fill(row + from, row + next.width(), White);
+        std::fill(row + from, row + next.width(), WhitePixel);
     }
     image_ = std::move(next);
     place_ = Rect{};

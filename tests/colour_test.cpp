@@ -16,7 +16,7 @@ struct SchemeCase {
     int scheme;
     int drawsPerRect;
     // The colour a rectangle must get from the draws after the white draw.
-    std::function<TColor(RandomSource&)> expected;
+    std::function<Colour(RandomSource&)> expected;
 };
 
 class SchemeTest : public ::testing::TestWithParam<SchemeCase> {};
@@ -32,7 +32,7 @@ TEST_P(SchemeTest, DrawsItsChannelsInOrder)
     rng.setObserver([&](std::int32_t) { ++draws; });
     for (int slot = 0; slot < 500; ++slot) {
         draws = 0;
-        const TColor got = rectColour(c.scheme, 0, slot, rng);
+        const Colour got = rectColour(c.scheme, 0, slot, rng);
         replay.random(100);
         ASSERT_EQ(got, c.expected(replay)) << "slot " << slot;
         ASSERT_EQ(draws, c.drawsPerRect);
@@ -74,11 +74,11 @@ TEST(ColourRanges, DrawnChannelsNeverReachFullAndGreyStaysInRange)
     RandomSource rng(5);
     std::uint32_t lowestGrey = 255, highestGrey = 0, highestDrawn = 0, lowestDrawn = 255;
     for (int k = 0; k < 20000; ++k) {
-        const TColor red = rectColour(0, 0, k, rng);
+        const Colour red = rectColour(0, 0, k, rng);
         ASSERT_EQ(redOf(red), 255u);
         highestDrawn = std::max({highestDrawn, greenOf(red), blueOf(red)});
         lowestDrawn = std::min({lowestDrawn, greenOf(red), blueOf(red)});
-        const TColor grey = rectColour(3, 0, k, rng);
+        const Colour grey = rectColour(3, 0, k, rng);
         ASSERT_EQ(redOf(grey), greenOf(grey));
         ASSERT_EQ(greenOf(grey), blueOf(grey));
         lowestGrey = std::min(lowestGrey, redOf(grey));
@@ -93,7 +93,7 @@ TEST(ColourRanges, DrawnChannelsNeverReachFullAndGreyStaysInRange)
 struct TableCase {
     int scheme;
     int period;
-    TColor first;
+    Colour first;
 };
 
 class TableSchemeTest : public ::testing::TestWithParam<TableCase> {};
@@ -163,11 +163,11 @@ TEST(WhiteShare, WhiteExactlyWhenTheShareExceedsTheDraw)
         RandomSource replay(77);
         int whites = 0;
         for (int slot = 0; slot < 3000; ++slot) {
-            const TColor got = rectColour(6, share, slot, rng);
+            const Colour got = rectColour(6, share, slot, rng);
             const int j = replay.random(100) + 1;
             // Table colours are never white, so white means the share won.
-            ASSERT_EQ(got == clWhite, share > j) << "share " << share << " j " << j;
-            whites += got == clWhite;
+            ASSERT_EQ(got == White, share > j) << "share " << share << " j " << j;
+            whites += got == White;
         }
         if (share <= 1) {
             EXPECT_EQ(whites, 0);

@@ -23,7 +23,7 @@ std::vector<std::string> pixelMap(const PixelImage& image, Pixel brush)
         std::string row;
         for (int x = 0; x < image.width(); ++x) {
             const Pixel p = image.pixel(x, y);
-            row += p == toPixel(clBlack) ? '#' : p == brush ? 'o' : '.';
+            row += p == toPixel(Black) ? '#' : p == brush ? 'o' : '.';
         }
         rows.push_back(row);
     }
@@ -77,7 +77,7 @@ TEST(PicturePixels, EveryRectangleOutlinedAndFilledWithItsColour)
         replay.random(1);
     const PixelImage& image = gen.offScreen().image();
     ASSERT_EQ(image.size(), (Size{300, 200}));
-    const Pixel black = toPixel(clBlack);
+    const Pixel black = toPixel(Black);
     for (int i = 0; i < gen.RectCount; ++i) {
         const TIdRect& r = gen.Rects[static_cast<std::size_t>(i)];
         const Pixel fill = toPixel(rectColour(0, 0, i, replay));
@@ -151,7 +151,7 @@ TEST_P(PresentationTest, CentresTheUnscaledPictureOnWhite)
     const PixelImage picture = patterned(c.picture, 7);
 
     PixelImage target(3, 3);
-    target.fill(toPixel(clBlack));
+    target.fill(toPixel(Black));
     composePresentation(picture, c.box, target);
 
     ASSERT_EQ(target.size(), c.box);
@@ -160,7 +160,7 @@ TEST_P(PresentationTest, CentresTheUnscaledPictureOnWhite)
             const int sx = x - c.dx;
             const int sy = y - c.dy;
             const bool inside = picture.rect().contains(sx, sy);
-            ASSERT_EQ(target.pixel(x, y), inside ? picture.pixel(sx, sy) : toPixel(clWhite)) << x << "," << y;
+            ASSERT_EQ(target.pixel(x, y), inside ? picture.pixel(sx, sy) : toPixel(White)) << x << "," << y;
         }
 }
 
@@ -222,7 +222,7 @@ TEST(PresentationBitmap, ShowsWhatAFreshCompositionShowsWhateverCameBefore)
     // Grown: the old pixels stay at the top-left, the rest is white.
     bitmap.resize(Size{120, 90});
     PixelImage grown(120, 90);
-    grown.fill(toPixel(clWhite));
+    grown.fill(toPixel(White));
     for (int y = 0; y < 80; ++y)
         for (int x = 0; x < 100; ++x)
             grown.setPixel(x, y, composed(second, box).pixel(x, y));
