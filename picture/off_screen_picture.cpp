@@ -60,7 +60,7 @@ void OffScreenPicture::drawRectangle(std::int32_t left, std::int32_t top, std::i
     if (x1 <= x0 || y1 <= y0)
         return;
 
-    const Pixel ink = toPixel(Black);
+    const Pixel ink = toPixel(OutlineColour);
     const Pixel fill = toPixel(brush_);
     const bool leftEdge = x0 == left;
     const bool rightEdge = x1 == right;
@@ -101,7 +101,7 @@ void OffScreenPicture::paintTiling(const std::vector<Tile>& tiles)
     }
     std::sort(byTop.begin(), byTop.end(), [](const Tile* a, const Tile* b) { return a->top < b->top; });
 
-    const Pixel ink = toPixel(Black);
+    const Pixel ink = toPixel(OutlineColour);
     Pixel* const bits = image_.bits();
     const std::ptrdiff_t stride = image_.stride();
     std::vector<const Tile*> active;

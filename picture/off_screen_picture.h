@@ -11,6 +11,9 @@
 
 namespace tavorlin {
 
+// Every rectangle's outline, whichever way it is painted.
+constexpr Colour OutlineColour = Black;
+
 // One rectangle of a finished picture with its fill.
 struct Tile {
     std::int32_t left, top, right, bottom;
@@ -26,7 +29,7 @@ public:
     // Returns false when the bitmap cannot be had (no memory).
     bool resize(int width, int height, bool keepContent);
 
-    // A one-pixel black outline on the outermost pixels, the brush inside.
+    // A one-pixel outline in OutlineColour on the outermost pixels, the brush inside.
     // Parts outside the bitmap are clipped; an empty rectangle draws nothing.
     void drawRectangle(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom);
 
