@@ -126,7 +126,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         check(gen.RectCount == 0 && surface.presentations == 0);
         return 0;
     }
-    check(gen.MaxCount == std::clamp(p.count, MinCount, MaxCountLimit));
+    check(gen.MaxCount == std::clamp(p.count, CountMinimum, CountMaximum));
     check(gen.RectCount == 1 || gen.RectCount == gen.MaxCount);
     checkTiling(gen, p.width, p.height);
     check(surface.presentations == (gen.RectCount == gen.MaxCount ? 1 : 0));

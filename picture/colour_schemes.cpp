@@ -48,6 +48,46 @@ Colour tableColour(const std::array<ColourEntry, N>& table, int slot)
 
 std::uint32_t channel(RandomSource& rng) { return static_cast<std::uint32_t>(rng.random(255)); }
 
+// A scheme's fill once the white draw has gone against white, making the
+// scheme's own draws in their order.
+using SchemeRule = Colour (*)(int slot, RandomSource& rng);
+
+// One rule for each item of "Farbmuster", in the items' order.
+constexpr auto SchemeRules = std::to_array<SchemeRule>({
+    // 0: full red; blue, then green drawn
+    [](int, RandomSource& rng) {
+        const auto b = channel(rng);
+        const auto g = channel(rng);
+        return rgb(255, g, b);
+    },
+    // 1: full green; blue, then red drawn
+    [](int, RandomSource& rng) {
+        const auto b = channel(rng);
+        const auto r = channel(rng);
+        return rgb(r, 255, b);
+    },
+    // 2: full blue; green, then red drawn
+    [](int, RandomSource& rng) {
+        const auto g = channel(rng);
+        const auto r = channel(rng);
+        return rgb(r, g, 255);
+    },
+    // 3: a grey, never darker than 55
+    [](int, RandomSource& rng) {
+        const auto v = static_cast<std::uint32_t>(rng.random(200) + 55);
+        return rgb(v, v, v);
+    },
+    // 4: red and blue at 128, green drawn
+    [](int, RandomSource& rng) { return rgb(128, channel(rng), 128); },
+    // 5: green and blue at 128, red drawn
+    [](int, RandomSource& rng) { return rgb(channel(rng), 128, 128); },
+    // 6 .. 8: the tables by slot, with no draw
+    [](int slot, RandomSource&) { return tableColour(ColorsYellow, slot); },
+    [](int slot, RandomSource&) { return tableColour(ColorsGreen, slot); },
+    [](int slot, RandomSource&) { return tableColour(ColorsViolet, slot); },
+});
+static_assert(SchemeRules.size() == SchemeCount, "one rule for every scheme, and a scheme for every rule");
+
 } // namespace
 
 Colour rectColour(int scheme, int whiteShare, int slot, RandomSource& rng)
@@ -55,41 +95,10 @@ Colour rectColour(int scheme, int whiteShare, int slot, RandomSource& rng)
     const int j = rng.random(100) + 1;
     if (whiteShare > j)
         return White;
-
-    switch (scheme) {
-    case 0: {
-        const auto b = channel(rng);
-        const auto g = channel(rng);
-        return rgb(255, g, b);
-    }
-    case 1: {
-        const auto b = channel(rng);
-        const auto r = channel(rng);
-        return rgb(r, 255, b);
-    }
-    case 2: {
-        const auto g = channel(rng);
-        const auto r = channel(rng);
-        return rgb(r, g, 255);
-    }
-    case 3: {
-        const auto v = static_cast<std::uint32_t>(rng.random(200) + 55);
-        return rgb(v, v, v);
-    }
-    case 4:
-        return rgb(128, channel(rng), 128);
-    case 5:
-        return rgb(channel(rng), 128, 128);
-    case 6:
-        return tableColour(ColorsYellow, slot);
-    case 7:
-        return tableColour(ColorsGreen, slot);
-    case 8:
-        return tableColour(ColorsViolet, slot);
-    default:
-        // No such item in "Farbmuster"; nothing more is drawn.
+    // No such item in "Farbmuster"; nothing more is drawn.
+    if (scheme < 0 || scheme >= SchemeCount)
         return White;
-    }
+    return SchemeRules[static_cast<std::size_t>(scheme)](slot, rng);
 }
 
 } // namespace tavorlin

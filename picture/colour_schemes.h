@@ -24,6 +24,8 @@ constexpr std::uint32_t blueOf(Colour c) { return (c >> 16) & 0xff; }
 constexpr Colour White = rgb(255, 255, 255);
 constexpr Colour Black = rgb(0, 0, 0);
 
+// The items of "Farbmuster"; colour_schemes.cpp holds a rule for each, checked
+// at compile time.
 constexpr int SchemeCount = 9;
 
 struct ColourEntry {
@@ -34,7 +36,7 @@ extern const std::array<ColourEntry, 6> ColorsYellow;
 extern const std::array<ColourEntry, 7> ColorsGreen;
 extern const std::array<ColourEntry, 7> ColorsViolet;
 
-// The fill of the rectangle in list slot `slot` under scheme 0 .. 8 and the
+// The fill of the rectangle in list slot `slot` under scheme 0 .. SchemeCount - 1 and the
 // white share in percent. Makes the scheme's draws from `rng` in their order;
 // the white draw is made whatever the share is.
 Colour rectColour(int scheme, int whiteShare, int slot, RandomSource& rng);

@@ -30,7 +30,7 @@ bool PictureGenerator::InitPicture()
         picture_.drawRectangle(0, 0, width, height);
 
     RectCount = 0;
-    MaxCount = std::clamp(params_.count, MinCount, MaxCountLimit);
+    MaxCount = std::clamp(params_.count, CountMinimum, CountMaximum);
     MaxAspect = 4.0;
     AreaFactor = 5.0;
     return true;
@@ -51,8 +51,8 @@ void PictureGenerator::Button1Click(const PictureParameters& params)
         const double areaBound = (2 * largest) / AreaFactor;
 
         // index * 10 + code; code 0: only a vertical cut fits, 1: only a
-        // horizontal one, 2: both. MaxCount <= 100 keeps it below 100 entries.
-        std::array<std::int32_t, MaxCountLimit> candidates{};
+        // horizontal one, 2: both. MaxCount <= CountMaximum bounds the entries.
+        std::array<std::int32_t, CountMaximum> candidates{};
         std::int32_t candidateCount = 0;
         for (std::int32_t i = 0; i < RectCount; ++i) {
             const TIdRect& r = Rects[static_cast<std::size_t>(i)];

@@ -16,8 +16,10 @@ namespace tavorlin {
 class DrawingSurface;
 class RandomSource;
 
-constexpr int MinCount = 5;
-constexpr int MaxCountLimit = 100;
+// The bounds the requested count is clamped to; the generator's MaxCount is
+// the count after clamping, the number of rectangles a picture is cut into.
+constexpr int CountMinimum = 5;
+constexpr int CountMaximum = 100;
 // Far beyond what the controls allow (1000 x 1000), yet it bounds the bitmap
 // at 64 MiB and keeps 2 * area a 32-bit integer.
 constexpr std::int64_t MaxPictureArea = std::int64_t{4096} * 4096;

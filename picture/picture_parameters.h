@@ -7,11 +7,11 @@ namespace tavorlin {
 
 // The values a generation reads from the window's controls.
 struct PictureParameters {
-    int count = 40;     // used clamped to MinCount .. MaxCountLimit
+    int count = 40;     // used clamped to CountMinimum .. CountMaximum
     int width = 750;    // pixels; below 1 makes no picture
     int height = 600;   // pixels; below 1 makes no picture
     int whiteShare = 0; // percent; above 100 makes every rectangle white
-    int scheme = 0;     // 0 .. 8, the item index of "Farbmuster"
+    int scheme = 0;     // 0 .. SchemeCount - 1, the item index of "Farbmuster"
 };
 
 } // namespace tavorlin

@@ -160,7 +160,7 @@ TEST_P(GenerationTest, TilesWithLegalCutsOrStopsAtOneRectangle)
     for (std::uint32_t seed = 1; seed <= 12; ++seed) {
         SCOPED_TRACE(::testing::Message() << "seed " << seed);
         rng.seed(seed);
-        const int scheme = static_cast<int>(seed % 9);
+        const int scheme = static_cast<int>(seed % SchemeCount);
         surface.shown.clear();
         const Observed seen = observe(gen, rng, params(count, width, height, 0, scheme));
 
