@@ -12,8 +12,8 @@
 namespace tavorlin {
 namespace {
 
-using testing::params;
-using testing::RecordingSurface;
+using test_support::params;
+using test_support::RecordingSurface;
 
 // One character a pixel: '#' black, 'o' the brush, '.' the background.
 std::vector<std::string> pixelMap(const PixelImage& image, Pixel brush)
@@ -66,9 +66,9 @@ TEST(PicturePixels, EveryRectangleOutlinedAndFilledWithItsColour)
     RandomSource rng(8);
     int draws = 0;
     PictureGenerator gen(rng);
-    testing::generate(gen, rng, params(100, 300, 200, 0, 0), [&](std::int32_t) { ++draws; });
+    test_support::generate(gen, rng, params(100, 300, 200, 0, 0), [&](std::int32_t) { ++draws; });
     ASSERT_EQ(gen.RectCount, 100);
-    testing::expectTiling(gen, 300, 200);
+    test_support::expectTiling(gen, 300, 200);
 
     // Scheme "1" makes three draws a rectangle; the last redraw's are the last
     // 300 of the generation.
@@ -111,8 +111,8 @@ TEST_P(PaintEveryRedrawTest, ShowsTheSamePixelsAsTheLiteralProcedure)
         RecordingSurface surface(Size{700, 500});
         gen.setSurface(&surface);
         // Two generations, the second at another size, as a user would make them.
-        testing::generate(gen, rng, params(c.count, c.width, c.height, c.whiteShare, c.scheme), record);
-        testing::generate(gen, rng, params(c.count, c.height, c.width, c.whiteShare, c.scheme), record);
+        test_support::generate(gen, rng, params(c.count, c.width, c.height, c.whiteShare, c.scheme), record);
+        test_support::generate(gen, rng, params(c.count, c.height, c.width, c.whiteShare, c.scheme), record);
         shown[literal] = surface.shown;
         offScreen[literal] = gen.offScreen().image();
     }
@@ -243,7 +243,7 @@ TEST(Presentation, OnlyTheCompletingRedrawPresentsAndAShortGenerationNone)
     RecordingSurface surface(Size{120, 110});
     gen.setSurface(&surface);
 
-    testing::generate(gen, rng, params(5, 100, 100, 0, 6));
+    test_support::generate(gen, rng, params(5, 100, 100, 0, 6));
     ASSERT_EQ(surface.shown.size(), 1u);
     const PixelImage first = surface.shown[0];
     EXPECT_EQ(first.size(), (Size{120, 110}));
@@ -251,7 +251,7 @@ TEST(Presentation, OnlyTheCompletingRedrawPresentsAndAShortGenerationNone)
     EXPECT_EQ(first.pixel(10, 5), 0xff000000u) << "picture's corner at (10, 5)";
     EXPECT_EQ(first.pixel(9, 5), 0xffffffffu);
 
-    testing::generate(gen, rng, params(100, 100, 801));
+    test_support::generate(gen, rng, params(100, 100, 801));
     EXPECT_EQ(gen.RectCount, 1);
     EXPECT_EQ(surface.shown.size(), 1u) << "a generation without cuts presents nothing";
 }

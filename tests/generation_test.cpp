@@ -13,9 +13,9 @@
 namespace tavorlin {
 namespace {
 
-using testing::expectTiling;
-using testing::params;
-using testing::RecordingSurface;
+using test_support::expectTiling;
+using test_support::params;
+using test_support::RecordingSurface;
 
 struct Cut {
     TIdRect before;      // the rectangle that was cut
@@ -53,7 +53,7 @@ Observed observe(PictureGenerator& gen, RandomSource& rng, const PictureParamete
 {
     Observed seen;
     std::vector<TIdRect> last;
-    testing::generate(gen, rng, p, [&](std::int32_t n) {
+    test_support::generate(gen, rng, p, [&](std::int32_t n) {
         seen.draws.push_back(n);
         const auto count = static_cast<std::size_t>(gen.RectCount);
         if (count == last.size())

@@ -18,8 +18,8 @@
 namespace tavorlin {
 namespace {
 
-using testing::params;
-using testing::RecordingSurface;
+using test_support::params;
+using test_support::RecordingSurface;
 
 struct HashCase {
     std::uint32_t seed;
@@ -50,12 +50,12 @@ TEST_P(PresentedHashTest, SameSeedSamePicture)
     const HashCase c = GetParam();
     RandomSource rng(c.seed);
     PictureGenerator gen(rng);
-    RecordingSurface surface(testing::boxSize(c.boxWidth, c.boxHeight));
+    RecordingSurface surface(test_support::boxSize(c.boxWidth, c.boxHeight));
     gen.setSurface(&surface);
     for (int k = 0; k < c.generation; ++k)
-        testing::generate(gen, rng, params(c.count, c.width, c.height, c.whiteShare, c.scheme));
+        test_support::generate(gen, rng, params(c.count, c.width, c.height, c.whiteShare, c.scheme));
     ASSERT_EQ(surface.shown.size(), static_cast<std::size_t>(c.generation));
-    EXPECT_EQ(hex(testing::pixelHash(surface.shown.back())), hex(c.hash));
+    EXPECT_EQ(hex(test_support::pixelHash(surface.shown.back())), hex(c.hash));
 }
 
 // Every scheme, white shares, a cropped box, odd sizes and differences, the

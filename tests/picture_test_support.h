@@ -29,7 +29,7 @@ inline void PrintTo(const Rect& rect, std::ostream* out)
 
 } // namespace tavorlin
 
-namespace tavorlin::testing {
+namespace tavorlin::test_support {
 
 // A paint box stand-in that keeps every bitmap it is given.
 class RecordingSurface : public DrawingSurface {
@@ -96,19 +96,19 @@ inline std::uint64_t pixelHash(const PixelImage& image)
     return hash;
 }
 
-} // namespace tavorlin::testing
+} // namespace tavorlin::test_support
 
 namespace tavorlin {
 
 inline void PrintTo(const PixelImage& image, std::ostream* out)
 {
     *out << image.width() << " x " << image.height() << " image, hash " << std::hex
-         << testing::pixelHash(image) << std::dec;
+         << test_support::pixelHash(image) << std::dec;
 }
 
 } // namespace tavorlin
 
-namespace tavorlin::testing {
+namespace tavorlin::test_support {
 
 inline PictureParameters params(int count, int width, int height, int whiteShare = 0, int scheme = 0)
 {
@@ -158,4 +158,4 @@ inline void generate(PictureGenerator& gen, RandomSource& rng, const PicturePara
     rng.setObserver({});
 }
 
-} // namespace tavorlin::testing
+} // namespace tavorlin::test_support

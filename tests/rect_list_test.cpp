@@ -9,7 +9,7 @@
 namespace tavorlin {
 namespace {
 
-using testing::params;
+using test_support::params;
 
 class RectListTest : public ::testing::Test {
 protected:
@@ -84,7 +84,7 @@ TEST_F(RectListTest, IdsFollowSlotsThroughCutsOfAnyRecord)
     gen.SplitRect('H', 0, 300);
     gen.SplitRect('V', 2, 250);
     ASSERT_EQ(gen.RectCount, 5);
-    testing::expectTiling(gen, 400, 400);
+    test_support::expectTiling(gen, 400, 400);
     // The left or upper piece keeps its slot; the other becomes the newest.
     EXPECT_EQ(gen.Rects[0].Bottom, 300);
     EXPECT_EQ(gen.Rects[3].Top, 300);
