@@ -4,70 +4,119 @@
 #include "colour_schemes.h"
 #include "random_source.h"
 
-#include <functional>
+#include <algorithm>
+#include <array>
+#include <cstdint>
 #include <gtest/gtest.h>
+#include <ostream>
 #include <string>
 #include <vector>
 
 namespace tavorlin {
 namespace {
 
-struct SchemeCase {
-    int scheme;
-    int drawsPerRect;
-    // The colour a rectangle must get from the draws after the white draw.
-    std::function<Colour(RandomSource&)> expected;
+// Where a channel of a randomly coloured scheme comes from: `draw` 0 is the
+// fixed `value`; otherwise the scheme's draw number `draw` after the white
+// draw (1 the first, 2 the second), plus `value`.
+struct ChannelRule {
+    int value;
+    int draw;
 };
 
-class SchemeTest : public ::testing::TestWithParam<SchemeCase> {};
+struct RandomScheme {
+    int scheme;
+    int range; // of each of the scheme's draws
+    ChannelRule red, green, blue;
+};
 
-// Replays the generator beside the scheme: same seed, the white draw, then the
-// scheme's own draws in their order.
-TEST_P(SchemeTest, DrawsItsChannelsInOrder)
+void PrintTo(const RandomScheme& c, std::ostream* out) { *out << "scheme " << c.scheme + 1; }
+
+std::uint32_t channelOf(const ChannelRule& rule, const std::vector<std::int32_t>& draws)
 {
-    const SchemeCase c = GetParam();
-    RandomSource rng(2024);
-    RandomSource replay(2024);
-    int draws = 0;
-    rng.setObserver([&](std::int32_t) { ++draws; });
-    for (int slot = 0; slot < 500; ++slot) {
-        draws = 0;
-        const Colour got = rectColour(c.scheme, 0, slot, rng);
-        replay.random(100);
-        ASSERT_EQ(got, c.expected(replay)) << "slot " << slot;
-        ASSERT_EQ(draws, c.drawsPerRect);
+    const int drawn = rule.draw == 0 ? 0 : draws[static_cast<std::size_t>(rule.draw - 1)];
+    return static_cast<std::uint32_t>(rule.value + drawn);
+}
+
+class RandomSchemeTest : public ::testing::TestWithParam<RandomScheme> {};
+
+// A second source with the same seed makes the same draws: the white draw,
+// random(100) + 1, then the scheme's own. With a white share the scheme's
+// draws are left out whenever white wins.
+TEST_P(RandomSchemeTest, FillsEachChannelFromItsDrawOrValue)
+{
+    const RandomScheme c = GetParam();
+    const int ownDraws = std::max({c.red.draw, c.green.draw, c.blue.draw});
+    for (const int whiteShare : {0, 50}) {
+        RandomSource rng(2024);
+        RandomSource replay(2024);
+        int draws = 0;
+        rng.setObserver([&](std::int32_t) { ++draws; });
+        for (int slot = 0; slot < 500; ++slot) {
+            draws = 0;
+            const Colour got = rectColour(c.scheme, whiteShare, slot, rng);
+            const int j = replay.random(100) + 1;
+            if (whiteShare > j) {
+                ASSERT_EQ(got, 0xffffffu) << "slot " << slot;
+                ASSERT_EQ(draws, 1);
+                continue;
+            }
+            std::vector<std::int32_t> drawn;
+            for (int k = 0; k < ownDraws; ++k)
+                drawn.push_back(replay.random(c.range));
+            const std::uint32_t expected =
+                channelOf(c.red, drawn) + channelOf(c.green, drawn) * 256 + channelOf(c.blue, drawn) * 65536;
+            ASSERT_EQ(got, expected) << "slot " << slot << ", white share " << whiteShare;
+            ASSERT_EQ(draws, 1 + ownDraws);
+        }
     }
 }
 
-std::uint32_t ch(RandomSource& r) { return static_cast<std::uint32_t>(r.random(255)); }
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Schemes, RandomSchemeTest, ::testing::Values(
+    //           scheme range  red        green      blue
+    RandomScheme{0,     255,  {255, 0},  {0, 2},    {0, 1}},
+    RandomScheme{1,     255,  {0, 2},    {255, 0},  {0, 1}},
+    RandomScheme{2,     255,  {0, 2},    {0, 1},    {255, 0}},
+    RandomScheme{3,     200,  {55, 1},   {55, 1},   {55, 1}},
+    RandomScheme{4,     255,  {128, 0},  {0, 1},    {128, 0}},
+    RandomScheme{5,     255,  {0, 1},    {128, 0},  {128, 0}}));
+// clang-format on
+
+struct Channels {
+    std::uint32_t red, green, blue;
+};
+
+struct FirstColours {
+    int scheme;
+    std::array<Channels, 3> slots;
+};
+
+void PrintTo(const FirstColours& c, std::ostream* out) { *out << "scheme " << c.scheme + 1; }
+
+class FirstColoursTest : public ::testing::TestWithParam<FirstColours> {};
+
+// The first three fills from seed 2024, worked out apart from the program
+// from that seed's draws; none of the white draws comes out white at share 0.
+TEST_P(FirstColoursTest, FromSeed2024)
+{
+    const FirstColours c = GetParam();
+    RandomSource rng(2024);
+    for (std::size_t slot = 0; slot < c.slots.size(); ++slot) {
+        const Channels& e = c.slots[slot];
+        EXPECT_EQ(rectColour(c.scheme, 0, static_cast<int>(slot), rng),
+                  e.red + e.green * 256 + e.blue * 65536)
+            << "scheme " << c.scheme + 1 << ", slot " << slot;
+    }
+}
 
 INSTANTIATE_TEST_SUITE_P(
-    RandomSchemes, SchemeTest,
-    ::testing::Values(SchemeCase{0, 3,
-                                 [](RandomSource& r) {
-                                     const auto b = ch(r);
-                                     const auto g = ch(r);
-                                     return rgb(255, g, b);
-                                 }},
-                      SchemeCase{1, 3,
-                                 [](RandomSource& r) {
-                                     const auto b = ch(r);
-                                     const auto red = ch(r);
-                                     return rgb(red, 255, b);
-                                 }},
-                      SchemeCase{2, 3,
-                                 [](RandomSource& r) {
-                                     const auto g = ch(r);
-                                     const auto red = ch(r);
-                                     return rgb(red, g, 255);
-                                 }},
-                      SchemeCase{3, 2,
-                                 [](RandomSource& r) {
-                                     const auto v = static_cast<std::uint32_t>(r.random(200) + 55);
-                                     return rgb(v, v, v);
-                                 }},
-                      SchemeCase{4, 2, [](RandomSource& r) { return rgb(128, ch(r), 128); }},
-                      SchemeCase{5, 2, [](RandomSource& r) { return rgb(ch(r), 128, 128); }}));
+    Schemes, FirstColoursTest,
+    ::testing::Values(FirstColours{0, {{{255, 178, 193}, {255, 151, 47}, {255, 52, 227}}}},
+                      FirstColours{1, {{{178, 255, 193}, {151, 255, 47}, {52, 255, 227}}}},
+                      FirstColours{2, {{{178, 193, 255}, {151, 47, 255}, {52, 227, 255}}}},
+                      FirstColours{3, {{{206, 206, 206}, {202, 202, 202}, {174, 174, 174}}}},
+                      FirstColours{4, {{{128, 193, 128}, {128, 188, 128}, {128, 151, 128}}}},
+                      FirstColours{5, {{{193, 128, 128}, {188, 128, 128}, {151, 128, 128}}}}));
 
 TEST(ColourRanges, DrawnChannelsNeverReachFullAndGreyStaysInRange)
 {
@@ -118,10 +167,6 @@ INSTANTIATE_TEST_SUITE_P(Tables, TableSchemeTest,
                          ::testing::Values(TableCase{6, 6, rgb(100, 104, 0)},
                                            TableCase{7, 7, rgb(47, 104, 1)},
                                            TableCase{8, 7, rgb(48, 1, 105)}));
-
-struct Channels {
-    std::uint32_t red, green, blue;
-};
 
 struct TableEntries {
     const char* name;

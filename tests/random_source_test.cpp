@@ -110,7 +110,24 @@ TEST(RandomSource, ReseedingRepeatsTheSequenceAndSeedsDiffer)
     EXPECT_NE(nextDraws(other, 16), first);
 }
 
-TEST(RandomSource, TheProcessSourceIsOne) { EXPECT_EQ(&processRandom(), &processRandom()); }
+// Two places in the program that draw through the process source, as the
+// cuts and the colours do.
+std::int32_t drawForACut() { return processRandom().random(1000); }
+std::int32_t drawForAColour() { return processRandom().random(255); }
+
+// Seeding the process source fixes everything drawn through it afterwards,
+// wherever it is drawn from: one sequence, as from one source of that seed.
+TEST(ProcessRandom, DrawsFromEveryPlaceContinueOneSeededSequence)
+{
+    for (const std::uint32_t seed : {1u, 20240611u}) {
+        processRandom().seed(seed);
+        RandomSource alone(seed);
+        for (int k = 0; k < 100; ++k) {
+            ASSERT_EQ(drawForACut(), alone.random(1000)) << "seed " << seed << ", draw " << 2 * k;
+            ASSERT_EQ(drawForAColour(), alone.random(255)) << "seed " << seed << ", draw " << 2 * k + 1;
+        }
+    }
+}
 
 } // namespace
 } // namespace tavorlin
