@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Tavorlin-Bilder developers
 // SPDX-License-Identifier: MIT
 
+// The picture core's speed: filling, whole generations and composing the presentation.
+
 #include "drawing_surface.h"
 #include "picture_generator.h"
 #include "pixel_image.h"

@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Tavorlin-Bilder developers
 // SPDX-License-Identifier: MIT
 
+// The colour tables and the rules by which each scheme colours a rectangle.
+
 #include "colour_schemes.h"
 
 #include "random_source.h"

@@ -3,6 +3,8 @@
 
 #pragma once
 
+// Packed colours, and the fill each colour scheme gives a rectangle.
+
 #include <array>
 #include <cstdint>
 

@@ -3,6 +3,8 @@
 
 #pragma once
 
+// The interface through which a finished picture reaches the screen.
+
 #include "size.h"
 
 namespace tavorlin {

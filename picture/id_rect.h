@@ -3,6 +3,8 @@
 
 #pragma once
 
+// The record of one rectangle in the generator's list.
+
 #include <cstdint>
 #include <string>
 

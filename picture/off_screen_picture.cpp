@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Tavorlin-Bilder developers
 // SPDX-License-Identifier: MIT
 
+// Painting rectangles into the off-screen picture, one by one or as a whole tiling.
+
 #include "off_screen_picture.h"
 
 #include <algorithm>

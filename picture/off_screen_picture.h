@@ -3,6 +3,8 @@
 
 #pragma once
 
+// The bitmap the rectangles are painted into before they are shown.
+
 #include "colour_schemes.h"
 #include "pixel_image.h"
 

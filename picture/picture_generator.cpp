@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Tavorlin-Bilder developers
 // SPDX-License-Identifier: MIT
 
+// One generation: cutting the picture into rectangles and redrawing them after each cut.
+
 #include "picture_generator.h"
 
 #include "colour_schemes.h"

@@ -3,6 +3,8 @@
 
 #pragma once
 
+// The generator: the rectangle list, the random cuts and the redraws.
+
 #include "id_rect.h"
 #include "off_screen_picture.h"
 #include "picture_parameters.h"

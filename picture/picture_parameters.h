@@ -3,6 +3,8 @@
 
 #pragma once
 
+// What a generation is asked for.
+
 namespace tavorlin {
 
 // The values a generation reads from the window's controls.

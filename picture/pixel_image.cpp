@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Tavorlin-Bilder developers
 // SPDX-License-Identifier: MIT
 
+// Allocating, copying and comparing pixel images.
+
 #include "pixel_image.h"
 
 #include <cstring>

@@ -3,6 +3,8 @@
 
 #pragma once
 
+// The 32-bit image that both windows show in place.
+
 #include "rect.h"
 #include "size.h"
 

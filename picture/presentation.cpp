@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Tavorlin-Bilder developers
 // SPDX-License-Identifier: MIT
 
+// Composing the presentation bitmap, rewriting only what may have changed.
+
 #include "presentation.h"
 
 #include <algorithm>

@@ -3,6 +3,8 @@
 
 #pragma once
 
+// A finished picture centred on white in a bitmap of the paint box's size.
+
 #include "pixel_image.h"
 #include "rect.h"
 #include "region.h"

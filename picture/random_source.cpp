@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Tavorlin-Bilder developers
 // SPDX-License-Identifier: MIT
 
+// The process-wide random source and the clock seed.
+
 #include "random_source.h"
 
 #include <chrono>

@@ -3,6 +3,8 @@
 
 #pragma once
 
+// The random source behind the cuts and the colours.
+
 #include <cstdint>
 #include <functional>
 #include <random>

@@ -3,6 +3,8 @@
 
 #pragma once
 
+// A rectangle of pixels with half-open edges.
+
 #include "size.h"
 
 #include <algorithm>

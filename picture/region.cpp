@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Tavorlin-Bilder developers
 // SPDX-License-Identifier: MIT
 
+// The bounds of a clip, and whether it covers an area.
+
 #include "region.h"
 
 #include <algorithm>

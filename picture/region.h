@@ -3,6 +3,8 @@
 
 #pragma once
 
+// A clip made of rectangles.
+
 #include "rect.h"
 
 #include <vector>

@@ -3,6 +3,8 @@
 
 #pragma once
 
+// The size of an image or a paint box.
+
 namespace tavorlin {
 
 // A width and a height in pixels; empty when either is not positive.

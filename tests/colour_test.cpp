@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Tavorlin-Bilder developers
 // SPDX-License-Identifier: MIT
 
+// Tests of the colour schemes: each scheme's draws and channels, the tables, the white share.
+
 #include "colour_schemes.h"
 #include "random_source.h"
 

@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Tavorlin-Bilder developers
 // SPDX-License-Identifier: MIT
 
+// Tests of the pixels: outlines and fills, both paint paths, and the centred presentation.
+
 #include "colour_schemes.h"
 #include "off_screen_picture.h"
 #include "picture_test_support.h"

@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Tavorlin-Bilder developers
 // SPDX-License-Identifier: MIT
 
+// Tests of whole generations: the tiling, legal cuts, the order of draws, sizes without a picture.
+
 #include "picture_test_support.h"
 #include "random_source.h"
 

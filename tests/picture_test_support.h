@@ -3,6 +3,8 @@
 
 #pragma once
 
+// Helpers shared by the picture core's tests.
+
 #include "drawing_surface.h"
 #include "id_rect.h"
 #include "picture_generator.h"

@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Tavorlin-Bilder developers
 // SPDX-License-Identifier: MIT
 
+// Tests of the image, the clip, and copies into the presentation bitmap.
+
 #include "off_screen_picture.h"
 #include "picture_test_support.h"
 #include "pixel_image.h"

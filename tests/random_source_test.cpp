@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Tavorlin-Bilder developers
 // SPDX-License-Identifier: MIT
 
+// Tests of the random source: ranges, one step a draw, seeding, and the process source.
+
 #include "random_source.h"
 
 #include <array>

@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Tavorlin-Bilder developers
 // SPDX-License-Identifier: MIT
 
+// Tests of the rectangle list: adding, splitting and finding the largest.
+
 #include "picture_test_support.h"
 #include "random_source.h"
 
