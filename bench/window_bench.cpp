@@ -28,7 +28,10 @@ const QSize FullHd(1920, 1080);
 
 TForm1* form = nullptr;
 
-void typeInto(SpinEdit* spin, int value) { spin->findChild<QLineEdit*>()->setText(QString::number(value)); }
+void typeInto(tavorlin::SpinEdit* spin, int value)
+{
+    spin->findChild<QLineEdit*>()->setText(QString::number(value));
+}
 
 // Resizes the window so the paint box gets `box`, and waits for the paint
 // request that follows, which is when the new picture is on screen.
@@ -66,9 +69,9 @@ BENCHMARK(BM_GenerationInCore)->Unit(benchmark::kMicrosecond);
 // pixels are in the paint box.
 void BM_ButtonPress(benchmark::State& state)
 {
-    typeInto(form->Spin1, 100);
-    typeInto(form->Spin2, 1000);
-    typeInto(form->Spin3, 1000);
+    typeInto(form->Spin1(), 100);
+    typeInto(form->Spin2(), 1000);
+    typeInto(form->Spin3(), 1000);
     if (!resizePaintBoxTo(FullHd)) {
         state.SkipWithError("the paint box did not reach 1920 x 1080");
         return;
@@ -92,9 +95,9 @@ BENCHMARK(BM_ButtonPress)->Unit(benchmark::kMicrosecond);
 // that every iteration really resizes.
 void BM_ResizeToFullHd(benchmark::State& state)
 {
-    typeInto(form->Spin1, 100);
-    typeInto(form->Spin2, 1000);
-    typeInto(form->Spin3, 1000);
+    typeInto(form->Spin1(), 100);
+    typeInto(form->Spin2(), 1000);
+    typeInto(form->Spin3(), 1000);
     const QSize sizes[] = {FullHd, FullHd - QSize(4, 2)};
     int next = form->Paintbox1->size() == sizes[0] ? 1 : 0;
     for (auto _ : state) {
@@ -132,7 +135,7 @@ int main(int argc, char** argv)
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
 
-    TavorlinApplication app(argc, argv);
+    tavorlin::Application app(argc, argv);
     app.setErrorBox([](const QString&, const QString& text) {
         std::fprintf(stderr, "error box: %s\n", qPrintable(text));
         std::abort();

@@ -1,13 +1,15 @@
 // SPDX-FileCopyrightText: 2026 The Tavorlin-Bilder developers
 // SPDX-License-Identifier: MIT
 
+// Either toolkit's window with picture logic that can be made to fail.
+
 #pragma once
 
 #include "picture_parameters.h"
 
 #include <stdexcept>
 
-namespace tavorlin::testing {
+namespace tavorlin::test_support {
 
 // Either toolkit's window, with picture logic that fails while `failing` is set.
 template <typename Form>
@@ -24,4 +26,4 @@ protected:
     }
 };
 
-} // namespace tavorlin::testing
+} // namespace tavorlin::test_support

@@ -1,7 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Tavorlin-Bilder developers
 // SPDX-License-Identifier: MIT
 
+// The window's shared rules: field readings, steps and leaving, the error box's text,
+// the first position, the layout, and the events of FormCore against a recording front-end.
+
+#include "form_core.h"
 #include "form_rules.h"
+#include "front_end.h"
+#include "presentation.h"
 #include "random_source.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +15,8 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -75,14 +83,14 @@ INSTANTIATE_TEST_SUITE_P(Texts, SpinLeaving,
 
 TEST(GenerationParameters, EachFieldReadWithItsOwnMinimumAndTheScheme)
 {
-    const tavorlin::PictureParameters typed = tavorlin::generationParameters("500", "1200", "-3", "x", 7);
+    const tavorlin::PictureParameters typed = tavorlin::generationParameters({"500", "1200", "-3", "x"}, 7);
     EXPECT_EQ(typed.count, 500); // the picture logic clamps it
     EXPECT_EQ(typed.width, 1200);
     EXPECT_EQ(typed.height, -3);
     EXPECT_EQ(typed.whiteShare, 0);
     EXPECT_EQ(typed.scheme, 7);
 
-    const tavorlin::PictureParameters garbage = tavorlin::generationParameters("a", "b", "c", "d", 0);
+    const tavorlin::PictureParameters garbage = tavorlin::generationParameters({"a", "b", "c", "d"}, 0);
     EXPECT_EQ(garbage.count, form::Spin1.minimum);
     EXPECT_EQ(garbage.width, form::Spin2.minimum);
     EXPECT_EQ(garbage.height, form::Spin3.minimum);
@@ -163,16 +171,49 @@ TEST(RadioGroupEntry, NineItemsThreeColumnsFilledColumnByColumn)
     }
 }
 
-// A window core whose fields hold texts the test sets, and whose picture
+// A front-end that records what the shared window asks of it. Its picture
 // logic fails while `failing` is set.
-class FakeForm : public tavorlin::FormCore {
+class RecordingForm : public tavorlin::FrontEnd, public tavorlin::FormCore {
 public:
-    explicit FakeForm(tavorlin::RandomSource& rng) : FormCore(rng) {}
+    explicit RecordingForm(tavorlin::RandomSource& rng) : FormCore(*this, rng) {}
 
-    std::string texts[4] = {"40", "750", "600", "0"};
-    int scheme = 0;
-    bool failing = false;
+    std::string texts[form::FieldCount] = {"40", "750", "600", "0"};
+    int selectedText = -1;
+    int marked = -1;
+    int beeps = 0;
+    std::vector<std::pair<std::string, std::string>> errors;
     std::uint32_t seed = 1234;
+    tavorlin::Size box{810, 665};
+    // What reached the screen, and each call's area.
+    tavorlin::PixelImage screen;
+    std::vector<tavorlin::Region> shown;
+    bool failing = false;
+
+    std::string fieldText(int field) const override { return texts[field]; }
+    void setFieldText(int field, const std::string& text) override
+    {
+        texts[field] = text;
+        selectedText = -1;
+    }
+    void selectFieldText(int field) override { selectedText = field; }
+    void markSelected(int item) override { marked = item; }
+    void beep() override { ++beeps; }
+    void showError(const std::string& title, const std::string& text) override
+    {
+        errors.emplace_back(title, text);
+    }
+    std::uint32_t clockSeed() const override { return seed; }
+    tavorlin::Size paintBoxSize() const override { return box; }
+    void showPixels(const tavorlin::PixelImage& image, const tavorlin::Region& area) override
+    {
+        if (screen.size() != image.size())
+            screen = tavorlin::PixelImage(image.size());
+        for (const tavorlin::Rect& rect : area)
+            for (int y = rect.top; y < rect.bottom; ++y)
+                for (int x = rect.left; x < rect.right; ++x)
+                    screen.setPixel(x, y, image.pixel(x, y));
+        shown.push_back(area);
+    }
 
 protected:
     void generate(const tavorlin::PictureParameters& params) override
@@ -181,65 +222,210 @@ protected:
             throw std::runtime_error("kaputt");
         FormCore::generate(params);
     }
-    std::uint32_t clockSeed() const override { return seed; }
-    std::string spinText(const form::SpinEntry& spin) const override
-    {
-        for (int i = 0; i < 4; ++i)
-            if (form::Spins[i] == &spin)
-                return texts[i];
-        return {};
-    }
-    int selectedScheme() const override { return scheme; }
 };
+
+tavorlin::PixelImage presented(const RecordingForm& form)
+{
+    tavorlin::PixelImage expected;
+    tavorlin::composePresentation(form.picture().offScreen().image(), form.box, expected);
+    return expected;
+}
 
 TEST(FormCore, FormCreateSeedsFromTheClockThenGeneratesOnce)
 {
     tavorlin::RandomSource rng(99);
-    FakeForm form(rng);
+    RecordingForm form(rng);
     form.FormCreate();
     EXPECT_EQ(form.generationCount(), 1);
     EXPECT_EQ(form.picture().RectCount, 40);
 
-    // The same seed gives the same first picture, whatever the generator held.
+    // The same seed gives the same first picture, whatever the source held.
     tavorlin::RandomSource other(7);
-    FakeForm again(other);
+    RecordingForm again(other);
     again.FormCreate();
     EXPECT_EQ(again.picture().offScreen().image(), form.picture().offScreen().image());
+    // A picture made outside a paint request goes on screen at once.
+    ASSERT_EQ(form.shown.size(), 1u);
+    EXPECT_EQ(form.screen, presented(form));
 }
 
 TEST(FormCore, ReadsTheFieldsAndTheSchemeAtEachGeneration)
 {
     tavorlin::RandomSource rng(1);
-    FakeForm form(rng);
+    RecordingForm form(rng);
     form.texts[0] = "500";
     form.texts[1] = "300";
     form.texts[2] = "200";
-    form.scheme = 4;
-    form.Button1Click();
+    form.itemChosen(4);
     EXPECT_EQ(form.picture().RectCount, 100);
     EXPECT_EQ(form.picture().offScreen().width(), 300);
     EXPECT_EQ(form.picture().offScreen().height(), 200);
-    EXPECT_EQ(form.readParameters().scheme, 4);
+    EXPECT_EQ(form.picture().parameters().scheme, 4);
 }
 
-TEST(FormCore, AFailingPaintIsReportedOnceUntilAGoodGeneration)
+// One event on a window whose Spin4 ("Weiß-%", 0 .. 100) holds `text` and whose
+// group has item 2 selected; then what it drew, beeped and shows.
+struct EventCase {
+    const char* name;
+    const char* text;
+    void (*event)(RecordingForm&);
+    int generations;
+    int beeps;
+    const char* textAfter;
+    bool textSelected;
+    int selected;
+    int marked; // -1: no item marked
+};
+
+class Events : public testing::TestWithParam<EventCase> {};
+
+TEST_P(Events, DrawBeepOrSetTheField)
+{
+    const EventCase& c = GetParam();
+    tavorlin::RandomSource rng(5);
+    RecordingForm form(rng);
+    form.itemChosen(2);
+    form.marked = -1;
+    form.texts[3] = c.text;
+    const int before = form.generationCount();
+
+    c.event(form);
+    EXPECT_EQ(form.generationCount() - before, c.generations);
+    EXPECT_EQ(form.beeps, c.beeps);
+    EXPECT_EQ(form.texts[3], c.textAfter);
+    EXPECT_EQ(form.selectedText == 3, c.textSelected);
+    EXPECT_EQ(form.selectedItem(), c.selected);
+    EXPECT_EQ(form.marked, c.marked);
+    EXPECT_TRUE(form.errors.empty());
+}
+
+// clang-format off
+const EventCase eventCases[] = {
+    {"ButtonDraws", "50", [](RecordingForm& f) { f.buttonClicked(); }, 1, 0, "50", false, 2, -1},
+    {"AnotherItemDraws", "50", [](RecordingForm& f) { f.itemChosen(7); }, 1, 0, "50", false, 7, 7},
+    {"TheSelectedItemAgainDrawsNothing", "50", [](RecordingForm& f) { f.itemChosen(2); }, 0, 0, "50", false, 2, 2},
+    {"NoSuchItem", "50", [](RecordingForm& f) { f.itemChosen(9); }, 0, 0, "50", false, 2, -1},
+    {"StepUp", "50", [](RecordingForm& f) { f.fieldStepped(3, 1); }, 0, 0, "51", true, 2, -1},
+    {"StepDown", "50", [](RecordingForm& f) { f.fieldStepped(3, -1); }, 0, 0, "49", true, 2, -1},
+    {"StepAtTheTop", "100", [](RecordingForm& f) { f.fieldStepped(3, 1); }, 0, 0, "100", true, 2, -1},
+    {"StepFromAboveTheRange", "500", [](RecordingForm& f) { f.fieldStepped(3, -1); }, 0, 0, "100", true, 2, -1},
+    {"StepFromNoNumber", "abc", [](RecordingForm& f) { f.fieldStepped(3, 1); }, 0, 0, "1", true, 2, -1},
+    {"LeavingAboveTheRange", "500", [](RecordingForm& f) { f.fieldLeft(3); }, 0, 0, "100", false, 2, -1},
+    {"LeavingBelowTheRange", "-7", [](RecordingForm& f) { f.fieldLeft(3); }, 0, 0, "0", false, 2, -1},
+    {"LeavingNoNumberKeepsIt", "abc", [](RecordingForm& f) { f.fieldLeft(3); }, 0, 0, "abc", false, 2, -1},
+    {"EnterInAFieldBeeps", "500", [](RecordingForm& f) { f.enterPressed(form::Focus::Field); }, 0, 1, "500", false, 2, -1},
+    {"EnterOnTheButtonDraws", "50", [](RecordingForm& f) { f.enterPressed(form::Focus::Button); }, 1, 0, "50", false, 2, -1},
+    {"EnterOnAnItemDraws", "50", [](RecordingForm& f) { f.enterPressed(form::Focus::Item); }, 1, 0, "50", false, 2, -1},
+    {"EnterElsewhere", "50", [](RecordingForm& f) { f.enterPressed(form::Focus::Elsewhere); }, 0, 0, "50", false, 2, -1},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Window, Events, testing::ValuesIn(eventCases),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+// A paint request through a clip of two rectangles that make an L: the new
+// picture inside, the old one everywhere else, on screen and in what the
+// paint box keeps.
+TEST(PaintRequest, NewPictureOnlyInsideItsClip)
+{
+    tavorlin::RandomSource rng(3);
+    RecordingForm form(rng);
+    form.FormCreate();
+    const tavorlin::PixelImage old = form.shownImage();
+    ASSERT_EQ(form.screen, old);
+
+    tavorlin::Region clip;
+    clip.add(tavorlin::Rect{100, 100, 400, 160});
+    clip.add(tavorlin::Rect{100, 160, 160, 500});
+    form.paintRequested(clip);
+    form.paintEnded();
+    EXPECT_EQ(form.generationCount(), 2);
+    ASSERT_EQ(form.shown.size(), 2u);
+    EXPECT_EQ(form.shown.back().rects(), clip.rects());
+
+    const tavorlin::PixelImage fresh = presented(form);
+    int changed = 0;
+    for (int y = 0; y < old.height(); ++y)
+        for (int x = 0; x < old.width(); ++x) {
+            const bool inside =
+                (x >= 100 && x < 400 && y >= 100 && y < 160) || (x >= 100 && x < 160 && y >= 160 && y < 500);
+            const tavorlin::Pixel want = inside ? fresh.pixel(x, y) : old.pixel(x, y);
+            ASSERT_EQ(form.shownImage().pixel(x, y), want) << "kept, at " << x << ", " << y;
+            ASSERT_EQ(form.screen.pixel(x, y), want) << "screen, at " << x << ", " << y;
+            changed += inside && want != old.pixel(x, y);
+        }
+    EXPECT_GT(changed, 0);
+}
+
+TEST(PaintRequest, WholeBoxAfterAResizeCentresTheNewPicture)
+{
+    tavorlin::RandomSource rng(3);
+    RecordingForm form(rng);
+    form.FormCreate();
+    form.box = {1000, 700};
+    form.paintRequested(tavorlin::Rect{0, 0, 1000, 700});
+    EXPECT_EQ(form.shownImage(), presented(form));
+    EXPECT_EQ(form.screen, presented(form));
+}
+
+TEST(PaintRequest, AnEmptyClipDrawsNothingAndKeepsTheOldPictureAtItsPlace)
+{
+    tavorlin::RandomSource rng(3);
+    RecordingForm form(rng);
+    form.FormCreate();
+    const tavorlin::PixelImage old = form.shownImage();
+    form.box = {900, 700};
+    form.paintRequested(tavorlin::Region());
+    EXPECT_EQ(form.generationCount(), 1);
+    ASSERT_EQ(form.shownImage().size(), (tavorlin::Size{900, 700}));
+    for (int y = 0; y < 700; ++y)
+        for (int x = 0; x < 900; ++x) {
+            const tavorlin::Pixel want = x < old.width() && y < old.height() ? old.pixel(x, y) : 0xffffffffu;
+            ASSERT_EQ(form.shownImage().pixel(x, y), want) << x << ", " << y;
+        }
+}
+
+TEST(Errors, AFailingEventIsShownEveryTimeWithTheTitleAndTheDotRule)
 {
     tavorlin::RandomSource rng(1);
-    FakeForm form(rng);
+    RecordingForm form(rng);
     form.failing = true;
-    EXPECT_TRUE(form.paintGeneration());
-    EXPECT_FALSE(form.paintGeneration());
-    EXPECT_FALSE(form.paintGeneration());
+    form.FormCreate();
+    form.buttonClicked();
+    form.itemChosen(3);
+    using Box = std::pair<std::string, std::string>;
+    EXPECT_EQ(form.errors, (std::vector<Box>(3, Box{"Tavorlin-Bilder", "kaputt."})));
+    // The choice stands although its picture failed.
+    EXPECT_EQ(form.selectedItem(), 3);
+    // What fails in the handler itself goes to its caller.
+    EXPECT_THROW(form.Button1Click(), std::runtime_error);
+}
+
+TEST(Errors, AFailingPaintIsShownOnceAfterThePaintUntilAGoodGeneration)
+{
+    tavorlin::RandomSource rng(1);
+    RecordingForm form(rng);
+    form.failing = true;
+    const tavorlin::Rect whole{0, 0, 810, 665};
+    form.paintRequested(whole);
+    EXPECT_TRUE(form.errors.empty()) << "shown in the middle of the paint";
+    form.paintEnded();
+    EXPECT_EQ(form.errors.size(), 1u);
+    for (int i = 0; i < 2; ++i) {
+        form.paintRequested(whole);
+        form.paintEnded();
+    }
+    EXPECT_EQ(form.errors.size(), 1u);
     EXPECT_EQ(form.generationCount(), 3);
 
     form.failing = false;
-    EXPECT_FALSE(form.paintGeneration());
+    form.paintRequested(whole);
+    form.paintEnded();
     form.failing = true;
-    const std::exception_ptr again = form.paintGeneration();
-    ASSERT_TRUE(again);
-    EXPECT_EQ(tavorlin::errorMessage(again), "kaputt");
-    // Any other event's failure goes to its caller, every time.
-    EXPECT_THROW(form.Button1Click(), std::runtime_error);
+    form.paintRequested(whole);
+    form.paintEnded();
+    ASSERT_EQ(form.errors.size(), 2u);
+    EXPECT_EQ(form.errors.back().second, "kaputt.");
 }
 
 } // namespace

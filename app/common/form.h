@@ -3,11 +3,21 @@
 
 #pragma once
 
-#include <cstdint>
+// The control table: the main window as both front-ends build it.
 
-// The main window as both front-ends build it: every control with its place,
-// size, text, range, initial value and font, and the order the keyboard
-// visits them. Texts are UTF-8. Nothing here knows a toolkit.
+#include "colour_schemes.h"
+#include "picture_generator.h"
+#include "picture_parameters.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <iterator>
+#include <string>
+#include <string_view>
+
+// Every control with its place, size, text, range, initial value and font,
+// and the order the keyboard visits them. Texts are UTF-8. Nothing here knows
+// a toolkit; front-ends build their controls by walking these tables.
 namespace tavorlin::form {
 
 // The entries are inline: one object each in the whole program, so a front-end
@@ -92,19 +102,51 @@ inline constexpr LabelEntry Label1{"Label1",
                                    FormFontPixels};
 inline constexpr const LabelEntry* Labels[] = {&Label6, &Label4, &Label5, &Label2, &Label3, &Label1};
 
-// An integer field with small up and down buttons, in Panel3.
+// An integer field with small up and down buttons, in Panel3, named by the
+// label before it; a generation reads its value into `parameter`.
 struct SpinEntry {
     const char* name;
+    const LabelEntry* label;
     Place place;
     int minimum;
     int maximum;
     int value;
+    int PictureParameters::*parameter;
 };
-inline constexpr SpinEntry Spin1{"Spin1", {80, 44, 57, 26}, 5, 100, 40};      // count
-inline constexpr SpinEntry Spin2{"Spin2", {80, 76, 57, 26}, 100, 1000, 750};  // picture width
-inline constexpr SpinEntry Spin3{"Spin3", {80, 108, 57, 26}, 100, 1000, 600}; // picture height
-inline constexpr SpinEntry Spin4{"Spin4", {80, 140, 57, 26}, 0, 100, 0};      // white share
+inline constexpr SpinEntry Spin1{"Spin1", &Label4, {80, 44, 57, 26}, 5, 100, 40, &PictureParameters::count};
+inline constexpr SpinEntry Spin2{"Spin2", &Label5, {80, 76, 57, 26},         100,
+                                 1000,    750,     &PictureParameters::width};
+inline constexpr SpinEntry Spin3{"Spin3", &Label2, {80, 108, 57, 26},         100,
+                                 1000,    600,     &PictureParameters::height};
+inline constexpr SpinEntry Spin4{
+    "Spin4", &Label3, {80, 140, 57, 26}, 0, 100, 0, &PictureParameters::whiteShare};
+// The fields in the order the keyboard visits them; a field is known by its
+// index here.
 inline constexpr const SpinEntry* Spins[] = {&Spin1, &Spin2, &Spin3, &Spin4};
+constexpr int FieldCount = static_cast<int>(std::size(Spins));
+
+// The field a label names, or -1 for a label that names none.
+constexpr int fieldOf(const LabelEntry& label)
+{
+    for (int i = 0; i < FieldCount; ++i)
+        if (Spins[i]->label == &label)
+            return i;
+    return -1;
+}
+constexpr int indexOf(const SpinEntry& field)
+{
+    for (int i = 0; i < FieldCount; ++i)
+        if (Spins[i] == &field)
+            return i;
+    return -1;
+}
+constexpr int indexOf(const LabelEntry& label)
+{
+    for (int i = 0; i < static_cast<int>(std::size(Labels)); ++i)
+        if (Labels[i] == &label)
+            return i;
+    return -1;
+}
 
 // The window's default button, in Panel3.
 struct ButtonEntry {
@@ -126,9 +168,20 @@ struct RadioGroupEntry {
     constexpr int rows() const { return (itemCount + columns - 1) / columns; }
     constexpr int columnOf(int item) const { return item / rows(); }
     constexpr int rowOf(int item) const { return item % rows(); }
+    // The item an arrow key moves to: the next (+1) or previous (-1) one in
+    // item order, wrapping around at either end.
+    constexpr int neighbour(int item, int step) const
+    {
+        return ((item + (step > 0 ? 1 : -1)) % itemCount + itemCount) % itemCount;
+    }
 };
-// Items are captioned "1" .. "9".
-inline constexpr RadioGroupEntry Radiogroup1{"Radiogroup1", "Farbmuster", {16, 216, 121, 81}, 9, 3, 0};
+// One item per colour scheme, captioned "1" .. "9".
+inline constexpr RadioGroupEntry Radiogroup1{
+    "Radiogroup1", "Farbmuster", {16, 216, 121, 81}, SchemeCount, 3, 0};
+inline std::string itemCaption(int item) { return std::to_string(item + 1); }
+
+// What holds the focus, as far as the window's rules care.
+enum class Focus { Field, Button, Item, Elsewhere };
 
 // The controls that take the focus, in Tab order; Tab wraps around. The radio
 // group is visited at its selected item only.
@@ -156,5 +209,19 @@ constexpr Point firstShowPosition(int screenLeft, int screenTop, int screenWidth
     const int dy = (screenHeight - OuterHeight) / 2;
     return {screenLeft + (dx > 0 ? dx : 0), screenTop + (dy > 0 ? dy : 0)};
 }
+
+// The table and the picture logic agree: the count field's range is the one
+// the generator clamps to, each field starts at its parameter's default, and
+// the group has one item per colour scheme.
+static_assert(Spin1.minimum == CountMinimum && Spin1.maximum == CountMaximum);
+constexpr bool fieldsStartAtTheDefaults()
+{
+    for (const SpinEntry* field : Spins)
+        if (PictureParameters{}.*(field->parameter) != field->value)
+            return false;
+    return true;
+}
+static_assert(fieldsStartAtTheDefaults());
+static_assert(Radiogroup1.itemCount == SchemeCount && Radiogroup1.selected == PictureParameters{}.scheme);
 
 } // namespace tavorlin::form

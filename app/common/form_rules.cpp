@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Tavorlin-Bilder developers
 // SPDX-License-Identifier: MIT
 
-#include "form_rules.h"
+// The rules of the window's fields and of its error box.
 
-#include "random_source.h"
+#include "form_rules.h"
 
 #include <algorithm>
 #include <limits>
@@ -69,15 +69,14 @@ std::optional<int> valueOnLeaving(std::string_view text, const form::SpinEntry& 
     return inRange;
 }
 
-PictureParameters generationParameters(std::string_view count, std::string_view width,
-                                       std::string_view height, std::string_view whiteShare, int scheme)
+PictureParameters generationParameters(const std::array<std::string_view, form::FieldCount>& texts,
+                                       int scheme)
 {
+    // Values as typed: the picture logic itself clamps the count and refuses
+    // sizes that make no picture.
     PictureParameters params;
-    params.count = spinValue(count, form::Spin1);
-    // Sizes as typed: the picture logic itself refuses those that make no picture.
-    params.width = spinValue(width, form::Spin2);
-    params.height = spinValue(height, form::Spin3);
-    params.whiteShare = spinValue(whiteShare, form::Spin4);
+    for (int i = 0; i < form::FieldCount; ++i)
+        params.*(form::Spins[i]->parameter) = spinValue(texts[static_cast<std::size_t>(i)], *form::Spins[i]);
     params.scheme = scheme;
     return params;
 }
@@ -101,42 +100,6 @@ std::string errorMessage(std::exception_ptr error)
     }
 }
 
-FormCore::FormCore(RandomSource& rng) : rng_(rng), picture_(rng) {}
-
-void FormCore::FormCreate()
-{
-    rng_.seed(clockSeed());
-    Button1Click();
-}
-
-PictureParameters FormCore::readParameters() const
-{
-    return generationParameters(spinText(form::Spin1), spinText(form::Spin2), spinText(form::Spin3),
-                                spinText(form::Spin4), selectedScheme());
-}
-
-void FormCore::Button1Click()
-{
-    ++generations_;
-    generate(readParameters());
-    paintErrorShown_ = false;
-}
-
-std::exception_ptr FormCore::paintGeneration()
-{
-    try {
-        Button1Click();
-        return nullptr;
-    } catch (...) {
-        if (paintErrorShown_)
-            return nullptr;
-        paintErrorShown_ = true;
-        return std::current_exception();
-    }
-}
-
-void FormCore::generate(const PictureParameters& params) { picture_.Button1Click(params); }
-
-std::uint32_t FormCore::clockSeed() const { return tavorlin::clockSeed(); }
+ErrorReport errorReport(std::exception_ptr error) { return {form::Title, errorBoxText(errorMessage(error))}; }
 
 } // namespace tavorlin

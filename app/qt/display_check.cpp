@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Tavorlin-Bilder developers
 // SPDX-License-Identifier: MIT
 
+// Whether the Qt program has a display to show its window on, and what to say when not.
+
 #include "display_check.h"
 
 namespace {

@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Tavorlin-Bilder developers
 // SPDX-License-Identifier: MIT
 
+// The toolkit's own texts (context menus, the error box's button) in German.
+
 #include "german_texts.h"
 
 #include <QCoreApplication>

@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Tavorlin-Bilder developers
 // SPDX-License-Identifier: MIT
 
+// The paint box as a Qt widget: which toolkit events are paint requests, and the copy to the screen.
+
 #include "paint_box.h"
 
 #include <QPaintEvent>
@@ -8,21 +10,25 @@
 #include <QShowEvent>
 #include <QWindow>
 
+namespace tavorlin {
+
+namespace {
+
+void draw(QPainter& painter, const PixelImage& image, const QRegion& area)
+{
+    const QImage view = asQImage(image);
+    // On a scaled screen the picture's pixels stay sharp.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    for (const QRect& rect : area)
+        painter.drawImage(rect, view, rect);
+}
+
+} // namespace
+
 PaintBox::PaintBox(QWidget* parent) : QWidget(parent)
 {
     // The bitmap covers every pixel, so nothing needs to be painted beneath it.
     setAttribute(Qt::WA_OpaquePaintEvent);
-    shown_.resize(tavorlin::toSize(size()));
-}
-
-void PaintBox::resizeEvent(QResizeEvent* event)
-{
-    // Shown, the box gets a paint request whose picture normally covers all
-    // of it; carrying the old pixels over is left to the paint, and done only
-    // when no picture came.
-    if (!isVisible())
-        shown_.resize(tavorlin::toSize(size()));
-    QWidget::resizeEvent(event);
 }
 
 void PaintBox::showEvent(QShowEvent* event)
@@ -64,50 +70,39 @@ bool PaintBox::eventFilter(QObject* watched, QEvent* event)
     return false;
 }
 
-tavorlin::PresentationBitmap* PaintBox::presentationTarget()
+void PaintBox::showPixels(const PixelImage& image, const Region& area)
 {
-    // Inside a partial repaint the old picture must stay outside the clip.
-    if (paintClip_ && !(QRegion(rect()) - *paintClip_).isEmpty())
-        return nullptr;
-    return &shown_;
-}
-
-void PaintBox::drawBitmap(const tavorlin::PresentationBitmap& bitmap)
-{
-    if (bitmap.image().isNull())
+    shown_ = &image;
+    if (painter_) {
+        draw(*painter_, image, toQRegion(area));
         return;
-    if (!paintClip_)
-        lastPaint_ = QRegion();
-    if (&bitmap != &shown_)
-        shown_.copyFrom(bitmap, paintClip_ ? tavorlin::toRegion(*paintClip_) : bitmap.image().rect());
-
-    if (!paintClip_ && isVisible()) {
-        // A picture made outside a paint request goes on screen now, without
-        // the paint request asking for yet another one; only what changed.
-        blitOnly_ = true;
-        repaint(tavorlin::toQRect(shown_.changed()));
-        blitOnly_ = false;
+    }
+    // A picture made outside a paint request: the platform's whole-window
+    // reports no longer mean the last request's picture.
+    lastPaint_ = QRegion();
+    if (isVisible()) {
+        showOnly_ = true;
+        repaint(toQRegion(area));
+        showOnly_ = false;
     }
 }
 
 void PaintBox::paintEvent(QPaintEvent* event)
 {
-    if (!blitOnly_ && paintHandler_) {
-        paintClip_ = &event->region();
-        struct ClipReset {
-            const QRegion*& clip;
-            ~ClipReset() { clip = nullptr; }
-        } reset{paintClip_};
-        lastPaint_ = event->region();
-        otherWindowSince_ = false;
-        paintHandler_();
-    }
-    // No picture came since a resize: the old one stays where it was.
-    shown_.resize(tavorlin::toSize(size()));
-    const QImage shown = image();
     QPainter painter(this);
-    // On a scaled screen the picture's pixels stay sharp.
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    for (const QRect& rect : event->region())
-        painter.drawImage(rect, shown, rect);
+    if (showOnly_ || !paintHandler_) {
+        if (shown_)
+            draw(painter, *shown_, event->region());
+        return;
+    }
+    struct PainterInUse {
+        QPainter*& slot;
+        ~PainterInUse() { slot = nullptr; }
+    } inUse{painter_};
+    painter_ = &painter;
+    lastPaint_ = event->region();
+    otherWindowSince_ = false;
+    paintHandler_(toRegion(event->region()));
 }
+
+} // namespace tavorlin

@@ -3,50 +3,59 @@
 
 #pragma once
 
-#include "drawing_surface.h"
-#include "presentation.h"
+// The paint box as a Qt widget: paint requests in, pixels out.
+
+#include "pixel_image.h"
 #include "qt_picture.h"
+#include "region.h"
 
 #include <QImage>
 #include <QRegion>
 #include <QWidget>
 #include <functional>
 
-// The visible drawing surface. It keeps the bitmap it shows and blits the
-// dirty part of it. Every paint request first asks for a new picture, which
-// then lands only inside that request's clip. Coming back from minimised and
-// a part of the window uncovered are paint requests too, although the
-// toolkit would just show its saved copy again.
-class PaintBox : public QWidget, public tavorlin::DrawingSurface {
+class QPainter;
+
+namespace tavorlin {
+
+// The visible drawing surface. It turns the toolkit's paint events, and the
+// platform's reports of a part of the window to be shown again, into paint
+// requests, and copies the pixels it is given to the screen. What it shows
+// and when is PaintBoxCore's business.
+class PaintBox : public QWidget {
     Q_OBJECT
 public:
+    // Gets every paint request's clip, in the box's own pixels.
+    using PaintHandler = std::function<void(const Region& clip)>;
+
     explicit PaintBox(QWidget* parent = nullptr);
 
-    // Called at the start of every paint request.
-    void setPaintHandler(std::function<void()> handler) { paintHandler_ = std::move(handler); }
-
-    tavorlin::Size surfaceSize() const override { return tavorlin::toSize(size()); }
-    tavorlin::PresentationBitmap* presentationTarget() override;
-    void drawBitmap(const tavorlin::PresentationBitmap& bitmap) override;
+    void setPaintHandler(PaintHandler handler) { paintHandler_ = std::move(handler); }
+    // Copies `area` of `image` to the screen now: inside a paint request
+    // through its painter, otherwise by a repaint that only shows.
+    void showPixels(const PixelImage& image, const Region& area);
 
     // What the paint box shows, pixel for pixel at a scale of 100 %: a view of
     // the kept bitmap, valid until the next paint; copy() it to keep it.
-    QImage image() const { return tavorlin::asQImage(shown_.image()); }
+    QImage image() const { return shown_ ? asQImage(*shown_) : QImage(); }
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
-    tavorlin::PresentationBitmap shown_;
-    std::function<void()> paintHandler_;
-    const QRegion* paintClip_ = nullptr;
-    bool blitOnly_ = false;
+    PaintHandler paintHandler_;
+    // The image last shown, which the core keeps.
+    const PixelImage* shown_ = nullptr;
+    // The painter of the paint request under way.
+    QPainter* painter_ = nullptr;
+    bool showOnly_ = false;
     // Where the last paint request drew, as long as nothing else was drawn since.
     QRegion lastPaint_;
     // Another window was active since the last paint request.
     bool otherWindowSince_ = false;
 };
+
+} // namespace tavorlin

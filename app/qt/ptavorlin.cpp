@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Tavorlin-Bilder developers
 // SPDX-License-Identifier: MIT
 
+// The Qt program's entry: the application object, the main window, the event loop.
+
 #include "display_check.h"
 #include "german_texts.h"
 #include "tavorlin_application.h"
@@ -26,7 +28,7 @@ int main(int argc, char* argv[])
     }
 #endif
 
-    TavorlinApplication app(argc, argv);
+    tavorlin::Application app(argc, argv);
     // Without the catalogue the toolkit's few texts stay English; no reason to stop.
     installGermanToolkitTexts();
     app.setApplicationName(QStringLiteral("Tavorlin-Bilder"));

@@ -1,9 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The Tavorlin-Bilder developers
 // SPDX-License-Identifier: MIT
 
+// The push button's focus mark, and Enter handed on to the window.
+
 #include "push_button.h"
 
+#include <QKeyEvent>
 #include <QPainter>
+
+namespace tavorlin {
 
 void PushButton::paintEvent(QPaintEvent* event)
 {
@@ -18,3 +23,14 @@ void PushButton::paintEvent(QPaintEvent* event)
     // Inside the frame and clear of the text.
     painter.drawRect(rect().adjusted(3, 3, -4, -4));
 }
+
+void PushButton::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        event->ignore();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
+}
+
+} // namespace tavorlin

@@ -3,6 +3,8 @@
 
 #pragma once
 
+// The picture core's image, sizes, rectangles and clips in Qt's terms.
+
 #include "pixel_image.h"
 #include "rect.h"
 #include "region.h"
@@ -41,6 +43,13 @@ inline Region toRegion(const QRegion& region)
     Region clip;
     for (const QRect& rect : region)
         clip.add(toRect(rect));
+    return clip;
+}
+inline QRegion toQRegion(const Region& region)
+{
+    QRegion clip;
+    for (const Rect& rect : region)
+        clip += toQRect(rect);
     return clip;
 }
 

@@ -1,18 +1,23 @@
 // SPDX-FileCopyrightText: 2026 The Tavorlin-Bilder developers
 // SPDX-License-Identifier: MIT
 
+// The radio group as a Qt widget: items, their columns, and the arrow keys.
+
 #include "radio_group.h"
 
 #include <QButtonGroup>
 #include <QKeyEvent>
 #include <QRadioButton>
+#include <QSignalBlocker>
 
-RadioGroup::RadioGroup(const QString& caption, const QStringList& items,
-                       const tavorlin::form::RadioGroupEntry& entry, QWidget* parent)
-    : QGroupBox(caption, parent), group_(new QButtonGroup(this)), entry_(entry)
+namespace tavorlin {
+
+RadioGroup::RadioGroup(const form::RadioGroupEntry& entry, QWidget* parent)
+    : QGroupBox(QString::fromUtf8(entry.caption), parent), group_(new QButtonGroup(this)), entry_(entry)
 {
-    for (int i = 0; i < items.size(); ++i) {
-        auto* button = new QRadioButton(items.at(i), this);
+    setObjectName(QLatin1String(entry.name));
+    for (int i = 0; i < entry.itemCount; ++i) {
+        auto* button = new QRadioButton(QString::fromStdString(form::itemCaption(i)), this);
         button->setFocusPolicy(Qt::ClickFocus);
         button->installEventFilter(this);
         group_->addButton(button, i);
@@ -20,7 +25,7 @@ RadioGroup::RadioGroup(const QString& caption, const QStringList& items,
     }
     connect(group_, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
         if (checked)
-            selected(id);
+            emit itemChosen(id);
     });
     arrange();
 }
@@ -29,12 +34,13 @@ int RadioGroup::itemIndex() const { return group_->checkedId(); }
 
 void RadioGroup::setItemIndex(int index) { items_.at(index)->setChecked(true); }
 
-void RadioGroup::selected(int index)
+void RadioGroup::markSelected(int index)
 {
+    const QSignalBlocker quiet(group_);
+    items_.at(index)->setChecked(true);
     // Tab reaches the group through its selected item only.
     for (int i = 0; i < count(); ++i)
         items_.at(i)->setFocusPolicy(i == index ? Qt::StrongFocus : Qt::ClickFocus);
-    emit itemIndexChanged(index);
 }
 
 bool RadioGroup::eventFilter(QObject* watched, QEvent* event)
@@ -48,7 +54,7 @@ bool RadioGroup::eventFilter(QObject* watched, QEvent* event)
             step = -1;
         const int from = static_cast<int>(items_.indexOf(static_cast<QRadioButton*>(watched)));
         if (step != 0 && from >= 0) {
-            const int to = (from + step + count()) % count();
+            const int to = entry_.neighbour(from, step);
             items_.at(to)->setFocus(Qt::TabFocusReason);
             items_.at(to)->setChecked(true);
             return true;
@@ -76,3 +82,5 @@ void RadioGroup::arrange()
                                   area.top() + entry_.rowOf(i) * rowHeight, columnWidth, rowHeight);
     }
 }
+
+} // namespace tavorlin

@@ -3,6 +3,8 @@
 
 #pragma once
 
+// The radio group as a Qt widget: captioned items in columns.
+
 #include "form.h"
 
 #include <QGroupBox>
@@ -11,22 +13,28 @@
 class QButtonGroup;
 class QRadioButton;
 
-// A captioned group of radio items laid out in columns. Only the selected item takes the focus by
-// Tab; the arrow keys move the selection in item order with wrap-around.
+namespace tavorlin {
+
+// The items of a form::RadioGroupEntry, laid out in its columns. Only the
+// selected item takes the focus by Tab; the arrow keys move the selection in
+// item order with wrap-around.
 class RadioGroup : public QGroupBox {
     Q_OBJECT
 public:
-    RadioGroup(const QString& caption, const QStringList& items, const tavorlin::form::RadioGroupEntry& entry,
-               QWidget* parent = nullptr);
+    explicit RadioGroup(const form::RadioGroupEntry& entry, QWidget* parent = nullptr);
 
     int itemIndex() const;
+    // Checks an item as the user would: the window hears of it.
     void setItemIndex(int index);
+    // Shows the item as the selected one, checked and the Tab stop, without
+    // telling anybody.
+    void markSelected(int index);
     QRadioButton* item(int index) const { return items_.at(index); }
     int count() const { return static_cast<int>(items_.size()); }
 
 signals:
-    // Only when another item becomes the selected one.
-    void itemIndexChanged(int index);
+    // An item became the checked one.
+    void itemChosen(int index);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -34,9 +42,10 @@ protected:
 
 private:
     void arrange();
-    void selected(int index);
 
     QList<QRadioButton*> items_;
     QButtonGroup* group_;
-    tavorlin::form::RadioGroupEntry entry_;
+    const form::RadioGroupEntry& entry_;
 };
+
+} // namespace tavorlin

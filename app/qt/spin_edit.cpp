@@ -1,42 +1,45 @@
 // SPDX-FileCopyrightText: 2026 The Tavorlin-Bilder developers
 // SPDX-License-Identifier: MIT
 
+// The spin edit as a Qt widget: which keys and wheel turns step, and what it reports.
+
 #include "spin_edit.h"
 
 #include "form_rules.h"
-#include "tavorlin_application.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QWheelEvent>
 
-SpinEdit::SpinEdit(int minimum, int maximum, int value, QWidget* parent)
-    : QAbstractSpinBox(parent), range_{"", {}, minimum, maximum, value}
+namespace tavorlin {
+
+SpinEdit::SpinEdit(const form::SpinEntry& entry, QWidget* parent) : QAbstractSpinBox(parent), entry_(entry)
 {
+    setObjectName(QLatin1String(entry.name));
     setButtonSymbols(UpDownArrows);
     setAccelerated(false);
     // Scrolling past the panel must not land in a field and change a size.
     setFocusPolicy(Qt::StrongFocus);
     setCorrectionMode(CorrectToPreviousValue);
-    setValue(value);
+    setText(QString::number(entry.value));
 }
 
-int SpinEdit::value() const { return tavorlin::spinValue(text().toStdString(), range_); }
+int SpinEdit::value() const { return spinValue(text().toStdString(), entry_); }
 
-void SpinEdit::setValue(int value) { lineEdit()->setText(QString::number(value)); }
+void SpinEdit::setValueInRange(int value) { setText(QString::number(clampedValue(value, entry_))); }
 
-void SpinEdit::setValueInRange(int value) { setValue(tavorlin::clampedValue(value, range_)); }
+void SpinEdit::setText(const QString& text) { lineEdit()->setText(text); }
 
 void SpinEdit::stepBy(int steps)
 {
     // One step at a time: the toolkit asks for ten with Ctrl held.
-    setValue(tavorlin::steppedValue(text().toStdString(), range_, steps));
-    selectAll();
+    if (steps != 0)
+        emit stepped(steps > 0 ? 1 : -1);
 }
 
 QValidator::State SpinEdit::validate(QString& /*input*/, int& /*pos*/) const
 {
-    // Any text may stand; value() reads what is there when it is asked.
+    // Any text may stand; it is read when a generation asks.
     return QValidator::Acceptable;
 }
 
@@ -48,16 +51,15 @@ QAbstractSpinBox::StepEnabled SpinEdit::stepEnabled() const
 
 void SpinEdit::focusOutEvent(QFocusEvent* event)
 {
-    if (const std::optional<int> inRange = tavorlin::valueOnLeaving(text().toStdString(), range_))
-        setValue(*inRange);
+    emit focusLeft();
     QAbstractSpinBox::focusOutEvent(event);
 }
 
 void SpinEdit::keyPressEvent(QKeyEvent* event)
 {
+    // The window decides what Enter does here.
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        TavorlinApplication::beep();
-        event->accept();
+        event->ignore();
         return;
     }
     // Steps come from the arrow keys, not from the page keys.
@@ -66,8 +68,8 @@ void SpinEdit::keyPressEvent(QKeyEvent* event)
         return;
     }
     // Alt with a letter is a command, never text.
-    const QString text = event->text();
-    if ((event->modifiers() & Qt::AltModifier) && !text.isEmpty() && text.front().isPrint()) {
+    const QString typed = event->text();
+    if ((event->modifiers() & Qt::AltModifier) && !typed.isEmpty() && typed.front().isPrint()) {
         event->ignore();
         return;
     }
@@ -83,3 +85,5 @@ void SpinEdit::wheelEvent(QWheelEvent* event)
     }
     QAbstractSpinBox::wheelEvent(event);
 }
+
+} // namespace tavorlin

@@ -3,16 +3,19 @@
 
 #pragma once
 
+// The spin edit as a Qt widget: an integer field with small up and down buttons.
+
 #include "form.h"
 
 #include <QAbstractSpinBox>
 
-// An integer field with a range and small up and down buttons. Its text may
-// hold any integer, in range or not; its value is that integer, or the minimum
-// when the text is no integer. Stepping, by one with the arrow keys, the
-// buttons or the wheel over the field being edited, keeps the value in range,
-// and leaving the field brings the text back into range. Nothing here starts
-// a drawing.
+namespace tavorlin {
+
+// Its text may hold any integer, in range or not, or any other text; the
+// window reads it when a generation needs it. A step (the arrow keys, the
+// buttons, or the wheel over the field being edited) and leaving the field
+// are reported to the window, which sets the text; Enter goes on to the
+// window too. Nothing here starts a drawing.
 class SpinEdit : public QAbstractSpinBox {
     Q_OBJECT
     // What the toolkit's accessibility reads and writes for screen readers;
@@ -22,18 +25,24 @@ class SpinEdit : public QAbstractSpinBox {
     Q_PROPERTY(int maximum READ maximum CONSTANT)
     Q_PROPERTY(int stepSize READ stepSize CONSTANT)
 public:
-    SpinEdit(int minimum, int maximum, int value, QWidget* parent = nullptr);
+    explicit SpinEdit(const form::SpinEntry& entry, QWidget* parent = nullptr);
 
-    int minimum() const { return range_.minimum; }
-    int maximum() const { return range_.maximum; }
+    const form::SpinEntry& entry() const { return entry_; }
+    int minimum() const { return entry_.minimum; }
+    int maximum() const { return entry_.maximum; }
     int value() const;
-    void setValue(int value);
     // A value set from outside the field, like a step, lands in range.
     void setValueInRange(int value);
     int stepSize() const { return 1; }
+    void setText(const QString& text);
 
     void stepBy(int steps) override;
     QValidator::State validate(QString& input, int& pos) const override;
+
+signals:
+    // One step up (+1) or down (-1), whatever the toolkit asked for.
+    void stepped(int direction);
+    void focusLeft();
 
 protected:
     StepEnabled stepEnabled() const override;
@@ -42,5 +51,7 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
 
 private:
-    tavorlin::form::SpinEntry range_;
+    const form::SpinEntry& entry_;
 };
+
+} // namespace tavorlin

@@ -1,16 +1,15 @@
 // SPDX-FileCopyrightText: 2026 The Tavorlin-Bilder developers
 // SPDX-License-Identifier: MIT
 
+// The application object of the Qt program: what escapes a handler is shown, and the program goes on.
+
 #include "tavorlin_application.h"
 
 #include "form_rules.h"
 
 #include <QMessageBox>
 
-QString errorBoxText(const QString& message)
-{
-    return QString::fromStdString(tavorlin::errorBoxText(message.toStdString()));
-}
+namespace tavorlin {
 
 namespace {
 
@@ -20,45 +19,44 @@ void showCriticalBox(const QString& title, const QString& text)
     box.exec();
 }
 
+Application* running() { return qobject_cast<Application*>(QCoreApplication::instance()); }
+
 } // namespace
 
-TavorlinApplication::TavorlinApplication(int& argc, char** argv)
+Application::Application(int& argc, char** argv)
     : QApplication(argc, argv), errorBox_(showCriticalBox), beep_([] { QApplication::beep(); })
 {
 }
 
-bool TavorlinApplication::notify(QObject* receiver, QEvent* event)
+bool Application::notify(QObject* receiver, QEvent* event)
 {
     try {
         return QApplication::notify(receiver, event);
     } catch (...) {
-        showException(std::current_exception());
+        const tavorlin::ErrorReport box = tavorlin::errorReport(std::current_exception());
+        showError(box.title, box.text);
         return false;
     }
 }
 
-void TavorlinApplication::showException(std::exception_ptr error)
+void Application::showError(const std::string& title, const std::string& text)
 {
-    if (errorBox_)
-        errorBox_(applicationDisplayName(),
-                  QString::fromStdString(tavorlin::errorBoxText(tavorlin::errorMessage(error))));
+    const QString heading = QString::fromStdString(title);
+    const QString message = QString::fromStdString(text);
+    Application* app = running();
+    if (!app)
+        showCriticalBox(heading, message);
+    else if (app->errorBox_)
+        app->errorBox_(heading, message);
 }
 
-void TavorlinApplication::beep()
+void Application::beep()
 {
-    auto* app = qobject_cast<TavorlinApplication*>(QCoreApplication::instance());
-    if (!app) {
+    Application* app = running();
+    if (!app)
         QApplication::beep();
-        return;
-    }
-    if (app->beep_)
+    else if (app->beep_)
         app->beep_();
 }
 
-void TavorlinApplication::report(std::exception_ptr error)
-{
-    auto* app = qobject_cast<TavorlinApplication*>(QCoreApplication::instance());
-    if (!app)
-        std::rethrow_exception(error);
-    app->showException(error);
-}
+} // namespace tavorlin

@@ -3,17 +3,19 @@
 
 #pragma once
 
+// The application object of the Qt program: error box and beep.
+
 #include <QApplication>
 #include <QString>
 #include <exception>
 #include <functional>
+#include <string>
 
-// The error box's text for a message (the rule is tavorlin::errorBoxText's).
-QString errorBoxText(const QString& message);
+namespace tavorlin {
 
-// The application object. An exception that escapes an event handler ends
-// up here and is shown in a modal error box; then the program goes on.
-class TavorlinApplication : public QApplication {
+// An exception that escapes an event handler ends up here and is shown in a
+// modal error box; then the program goes on.
+class Application : public QApplication {
     Q_OBJECT
 public:
     // Shows one error: heading and text. The default is a modal critical box.
@@ -21,23 +23,21 @@ public:
     // Tells the user a key was refused. The default is the platform's beep.
     using Beep = std::function<void()>;
 
-    TavorlinApplication(int& argc, char** argv);
+    Application(int& argc, char** argv);
 
     bool notify(QObject* receiver, QEvent* event) override;
 
     void setErrorBox(ErrorBox box) { errorBox_ = std::move(box); }
-    void showException(std::exception_ptr error);
     void setBeep(Beep beep) { beep_ = std::move(beep); }
 
-    // Beeps through the running application object when it is ours, and
-    // with the platform's beep otherwise.
+    // Through the running application object when it is ours, and with the
+    // platform's own box and beep otherwise.
+    static void showError(const std::string& title, const std::string& text);
     static void beep();
-
-    // Shows the error through the running application object when it is ours;
-    // otherwise it goes on to the caller.
-    static void report(std::exception_ptr error);
 
 private:
     ErrorBox errorBox_;
     Beep beep_;
 };
+
+} // namespace tavorlin

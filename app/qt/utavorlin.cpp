@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Tavorlin-Bilder developers
 // SPDX-License-Identifier: MIT
 
+// The main window of the Qt program: the control table as widgets, their events passed on.
+
 #include "utavorlin.h"
 
 #include "paint_box.h"
@@ -20,6 +22,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <string_view>
 
 namespace form = tavorlin::form;
 
@@ -52,7 +55,7 @@ QWidget* panel(QWidget* parent, const form::PanelEntry& entry)
     return widget;
 }
 
-QLabel* label(QWidget* parent, const form::LabelEntry& entry)
+QLabel* createLabel(QWidget* parent, const form::LabelEntry& entry)
 {
     // The toolkit breaks lines at LF alone.
     auto* widget = new QLabel(text(entry.text).remove(QLatin1Char('\r')), parent);
@@ -77,44 +80,19 @@ QLabel* label(QWidget* parent, const form::LabelEntry& entry)
     return widget;
 }
 
-SpinEdit* spin(QWidget* parent, const form::SpinEntry& entry)
-{
-    auto* widget = new SpinEdit(entry.minimum, entry.maximum, entry.value, parent);
-    widget->setObjectName(QLatin1String(entry.name));
-    widget->setGeometry(place(entry.place));
-    return widget;
-}
-
 // Screen readers should announce the paint box as a picture, not as a plain
 // area of the window.
 QAccessibleInterface* paintBoxAccessible(const QString& className, QObject* object)
 {
-    if (className == QLatin1String("PaintBox") && object && object->isWidgetType())
+    if (className == QLatin1String(tavorlin::PaintBox::staticMetaObject.className()) && object &&
+        object->isWidgetType())
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
     return nullptr;
 }
 
-// Runs an event handler; what escapes it goes to the application's error box.
-template <typename Handler>
-void guarded(Handler handler)
-{
-    try {
-        handler();
-    } catch (...) {
-        TavorlinApplication::report(std::current_exception());
-    }
-}
-
 } // namespace
 
-QPoint firstShowPosition(const QRect& screen)
-{
-    const form::Point at =
-        form::firstShowPosition(screen.left(), screen.top(), screen.width(), screen.height());
-    return {at.x, at.y};
-}
-
-TForm1::TForm1(QWidget* parent) : QWidget(parent), FormCore(tavorlin::processRandom())
+TForm1::TForm1(QWidget* parent) : QWidget(parent), FormCore(*this, tavorlin::processRandom())
 {
     setObjectName(QLatin1String(form::FormName));
     setWindowTitle(text(form::Title));
@@ -122,107 +100,168 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), FormCore(tavorlin::processRan
     setFont(verdana(form::FormFontPixels));
     resize(form::ClientWidth, form::ClientHeight);
 
+    createControls();
+    arrange();
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const form::Point at =
+        form::firstShowPosition(screen.left(), screen.top(), screen.width(), screen.height());
+    move(at.x, at.y);
+
+    // Bound after the controls hold their first values, so building draws nothing.
+    connect(Button1, &QPushButton::clicked, this, [this] { buttonClicked(); });
+    connect(Radiogroup1, &tavorlin::RadioGroup::itemChosen, this, [this](int item) { itemChosen(item); });
+    for (int i = 0; i < form::FieldCount; ++i) {
+        connect(field(i), &tavorlin::SpinEdit::stepped, this,
+                [this, i](int direction) { fieldStepped(i, direction); });
+        connect(field(i), &tavorlin::SpinEdit::focusLeft, this, [this, i] { fieldLeft(i); });
+    }
+    Paintbox1->setPaintHandler([this](const tavorlin::Region& clip) {
+        paintRequested(clip);
+        QMetaObject::invokeMethod(
+            this, [this] { paintEnded(); }, Qt::QueuedConnection);
+    });
+
+    FormCreate();
+}
+
+TForm1::~TForm1()
+{
+    // The controls outlive the window's core, and going they report focus
+    // changes: nothing of it may reach the core.
+    const auto controls = findChildren<QObject*>();
+    for (QObject* control : controls)
+        control->blockSignals(true);
+    Paintbox1->setPaintHandler(nullptr);
+}
+
+void TForm1::createControls()
+{
     Panel2 = panel(this, form::Panel2);
     Panel1 = panel(Panel2, form::Panel1);
     tavorlin = panel(Panel1, form::tavorlin);
-    Paintbox1 = new PaintBox(tavorlin);
+    Paintbox1 = new tavorlin::PaintBox(tavorlin);
     Paintbox1->setObjectName(QLatin1String(form::Paintbox1));
     Panel3 = panel(tavorlin, form::Panel3);
     Panel3->setFont(verdana(form::PanelFontPixels));
 
-    Label6 = label(Panel3, form::Label6);
-    Label4 = label(Panel3, form::Label4);
-    Spin1 = spin(Panel3, form::Spin1);
-    Label5 = label(Panel3, form::Label5);
-    Spin2 = spin(Panel3, form::Spin2);
-    Label2 = label(Panel3, form::Label2);
-    Spin3 = spin(Panel3, form::Spin3);
-    Label3 = label(Panel3, form::Label3);
-    Spin4 = spin(Panel3, form::Spin4);
-
-    Button1 = new PushButton(text(form::Button1.text), Panel3);
-    Button1->setObjectName(QLatin1String(form::Button1.name));
-    Button1->setGeometry(place(form::Button1.place));
-    Button1->setDefault(true);
-
+    // Labels that name no field first; then, in Tab order, the controls that
+    // take the focus, each field after the label that names it.
+    labels_.assign(std::size(form::Labels), nullptr);
+    fields_.assign(form::FieldCount, nullptr);
+    for (const form::LabelEntry* entry : form::Labels)
+        if (form::fieldOf(*entry) < 0)
+            labels_[static_cast<std::size_t>(form::indexOf(*entry))] = createLabel(Panel3, *entry);
     const form::RadioGroupEntry& group = form::Radiogroup1;
-    QStringList items;
-    for (int i = 0; i < group.itemCount; ++i)
-        items.append(QString::number(i + 1));
-    Radiogroup1 = new RadioGroup(text(group.caption), items, group, Panel3);
-    Radiogroup1->setObjectName(QLatin1String(group.name));
-    Radiogroup1->setGeometry(place(group.place));
-    Radiogroup1->setItemIndex(group.selected);
-
-    Label1 = label(Panel3, form::Label1);
-
-    // The radio group takes part through all its items; only the selected one
-    // takes the focus by Tab.
     QList<QWidget*> chain;
     for (const char* name : form::TabOrder) {
-        if (QLatin1String(name) == QLatin1String(group.name)) {
-            for (int i = 0; i < Radiogroup1->count(); ++i)
+        const std::string_view control = name;
+        if (control == group.name) {
+            Radiogroup1 = new tavorlin::RadioGroup(group, Panel3);
+            Radiogroup1->setGeometry(place(group.place));
+            Radiogroup1->markSelected(group.selected);
+            // The group takes part through all its items; only the selected
+            // one takes the focus by Tab.
+            for (int i = 0; i < Radiogroup1->count(); ++i) {
+                Radiogroup1->item(i)->setAccessibleDescription(text(group.caption) + QLatin1Char(' ') +
+                                                               QString::fromStdString(form::itemCaption(i)));
                 chain.append(Radiogroup1->item(i));
+            }
+        } else if (control == form::Button1.name) {
+            Button1 = new tavorlin::PushButton(text(form::Button1.text), Panel3);
+            Button1->setObjectName(QLatin1String(form::Button1.name));
+            Button1->setGeometry(place(form::Button1.place));
+            Button1->setDefault(true);
+            chain.append(Button1);
         } else {
-            chain.append(findChild<QWidget*>(QLatin1String(name)));
+            for (int i = 0; i < form::FieldCount; ++i) {
+                const form::SpinEntry& entry = *form::Spins[i];
+                if (control != entry.name)
+                    continue;
+                QLabel* named = createLabel(Panel3, *entry.label);
+                labels_[static_cast<std::size_t>(form::indexOf(*entry.label))] = named;
+                auto* spin = new tavorlin::SpinEdit(entry, Panel3);
+                spin->setGeometry(place(entry.place));
+                // Assistive tools name the field by its label; without a '&'
+                // in the caption the buddy adds no shortcut.
+                named->setBuddy(spin);
+                fields_[static_cast<std::size_t>(i)] = spin;
+                chain.append(spin);
+            }
         }
     }
     for (qsizetype i = 0; i < chain.size(); ++i)
         setTabOrder(chain.at((i + chain.size() - 1) % chain.size()), chain.at(i));
     Radiogroup1->item(group.selected)->setFocus();
 
-    // Assistive tools name each field by the label beside it; without a '&'
-    // in the captions the buddies add no shortcut and change nothing visible.
-    Label4->setBuddy(Spin1);
-    Label5->setBuddy(Spin2);
-    Label2->setBuddy(Spin3);
-    Label3->setBuddy(Spin4);
-    for (int i = 0; i < Radiogroup1->count(); ++i)
-        Radiogroup1->item(i)->setAccessibleDescription(QStringLiteral("Farbmuster %1").arg(i + 1));
     QAccessible::installFactory(paintBoxAccessible);
     Paintbox1->setAccessibleName(QStringLiteral("Bild"));
     Paintbox1->setAccessibleDescription(
         QStringLiteral("Zeigt das zuletzt konstruierte Bild aus Rechtecken, mittig dargestellt"));
     describeForAssistiveTools(*this);
-
-    arrange();
-    move(firstShowPosition(QGuiApplication::primaryScreen()->geometry()));
-
-    // Bound after the controls hold their first values, so building draws nothing.
-    connect(Button1, &QPushButton::clicked, this, [this] { guarded([this] { Button1Click(); }); });
-    connect(Radiogroup1, &RadioGroup::itemIndexChanged, this,
-            [this] { guarded([this] { Button1Click(); }); });
-    setSurface(Paintbox1);
-    Paintbox1->setPaintHandler([this] { paintRequested(); });
-
-    guarded([this] { FormCreate(); });
 }
 
-std::string TForm1::spinText(const form::SpinEntry& entry) const
+QLabel* TForm1::label(const form::LabelEntry& entry) const
 {
-    for (const SpinEdit* field : {Spin1, Spin2, Spin3, Spin4})
-        if (field->objectName() == QLatin1String(entry.name))
-            return field->text().toStdString();
-    return {};
+    return labels_.at(static_cast<std::size_t>(form::indexOf(entry)));
 }
 
-int TForm1::selectedScheme() const { return Radiogroup1->itemIndex(); }
+tavorlin::SpinEdit* TForm1::Spin1() const { return field(form::indexOf(form::Spin1)); }
+tavorlin::SpinEdit* TForm1::Spin2() const { return field(form::indexOf(form::Spin2)); }
+tavorlin::SpinEdit* TForm1::Spin3() const { return field(form::indexOf(form::Spin3)); }
+tavorlin::SpinEdit* TForm1::Spin4() const { return field(form::indexOf(form::Spin4)); }
+QLabel* TForm1::Label1() const { return label(form::Label1); }
+QLabel* TForm1::Label2() const { return label(form::Label2); }
+QLabel* TForm1::Label3() const { return label(form::Label3); }
+QLabel* TForm1::Label4() const { return label(form::Label4); }
+QLabel* TForm1::Label5() const { return label(form::Label5); }
+QLabel* TForm1::Label6() const { return label(form::Label6); }
 
-void TForm1::paintRequested()
+std::string TForm1::fieldText(int index) const { return field(index)->text().toStdString(); }
+
+void TForm1::setFieldText(int index, const std::string& value)
 {
-    // Shown once the paint request is over, not in the middle of it.
-    if (std::exception_ptr error = paintGeneration())
-        QMetaObject::invokeMethod(
-            this, [error] { std::rethrow_exception(error); }, Qt::QueuedConnection);
+    field(index)->setText(QString::fromStdString(value));
+}
+
+void TForm1::selectFieldText(int index) { field(index)->selectAll(); }
+
+void TForm1::markSelected(int item) { Radiogroup1->markSelected(item); }
+
+void TForm1::beep() { tavorlin::Application::beep(); }
+
+void TForm1::showError(const std::string& title, const std::string& message)
+{
+    tavorlin::Application::showError(title, message);
+}
+
+std::uint32_t TForm1::clockSeed() const { return tavorlin::clockSeed(); }
+
+tavorlin::Size TForm1::paintBoxSize() const { return tavorlin::toSize(Paintbox1->size()); }
+
+void TForm1::showPixels(const tavorlin::PixelImage& image, const tavorlin::Region& area)
+{
+    Paintbox1->showPixels(image, area);
+}
+
+form::Focus TForm1::focus() const
+{
+    const QWidget* owner = focusWidget();
+    if (!owner)
+        return form::Focus::Elsewhere;
+    if (owner == Button1)
+        return form::Focus::Button;
+    if (owner->parentWidget() == Radiogroup1)
+        return form::Focus::Item;
+    for (const tavorlin::SpinEdit* spin : fields_)
+        if (owner == spin || spin->isAncestorOf(owner))
+            return form::Focus::Field;
+    return form::Focus::Elsewhere;
 }
 
 void TForm1::keyPressEvent(QKeyEvent* event)
 {
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    QWidget* focus = focusWidget();
-    const bool onButtonOrGroup = focus == Button1 || (focus && focus->parentWidget() == Radiogroup1);
-    if (enter && onButtonOrGroup) {
-        Button1->click();
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        enterPressed(focus());
         return;
     }
     QWidget::keyPressEvent(event);

@@ -3,54 +3,73 @@
 
 #pragma once
 
-#include "form_rules.h"
+// The main window of the Qt program.
 
-#include <QPoint>
-#include <QRect>
+#include "form_core.h"
+#include "front_end.h"
+
 #include <QWidget>
+#include <vector>
 
 class QLabel;
 class QPushButton;
+
+namespace tavorlin {
 class PaintBox;
 class RadioGroup;
 class SpinEdit;
+} // namespace tavorlin
 
-// The top-left corner of the window at its first showing on `screen`.
-QPoint firstShowPosition(const QRect& screen);
-
-// The main window: the parameter panel at the left, the picture on the rest.
-// The controls are Qt's; what they are and what they start is shared.
-class TForm1 : public QWidget, public tavorlin::FormCore {
+// The parameter panel at the left, the picture on the rest. The controls are
+// Qt's, built from the control table; what they start is FormCore's.
+class TForm1 : public QWidget, public tavorlin::FrontEnd, public tavorlin::FormCore {
     Q_OBJECT
 public:
     explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
 
     QWidget* Panel2;
     QWidget* Panel1;
     QWidget* tavorlin;
-    PaintBox* Paintbox1;
+    tavorlin::PaintBox* Paintbox1;
     QWidget* Panel3;
-    QLabel* Label4;
-    QLabel* Label5;
     QPushButton* Button1;
-    QLabel* Label6;
-    QLabel* Label2;
-    RadioGroup* Radiogroup1;
-    QLabel* Label1;
-    QLabel* Label3;
-    SpinEdit* Spin1;
-    SpinEdit* Spin2;
-    SpinEdit* Spin3;
-    SpinEdit* Spin4;
+    tavorlin::RadioGroup* Radiogroup1;
+
+    // The fields in the order of form::Spins, and the labels of form::Labels.
+    tavorlin::SpinEdit* field(int index) const { return fields_.at(static_cast<std::size_t>(index)); }
+    QLabel* label(const tavorlin::form::LabelEntry& entry) const;
+    tavorlin::SpinEdit* Spin1() const;
+    tavorlin::SpinEdit* Spin2() const;
+    tavorlin::SpinEdit* Spin3() const;
+    tavorlin::SpinEdit* Spin4() const;
+    QLabel* Label1() const;
+    QLabel* Label2() const;
+    QLabel* Label3() const;
+    QLabel* Label4() const;
+    QLabel* Label5() const;
+    QLabel* Label6() const;
+
+    // The front-end's duties.
+    std::string fieldText(int field) const override;
+    void setFieldText(int field, const std::string& text) override;
+    void selectFieldText(int field) override;
+    void markSelected(int item) override;
+    void beep() override;
+    void showError(const std::string& title, const std::string& text) override;
+    std::uint32_t clockSeed() const override;
+    tavorlin::Size paintBoxSize() const override;
+    void showPixels(const tavorlin::PixelImage& image, const tavorlin::Region& area) override;
 
 protected:
-    std::string spinText(const tavorlin::form::SpinEntry& spin) const override;
-    int selectedScheme() const override;
-
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void createControls();
     void arrange();
-    void paintRequested();
+    tavorlin::form::Focus focus() const;
+
+    std::vector<QLabel*> labels_;
+    std::vector<tavorlin::SpinEdit*> fields_;
 };

@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Tavorlin-Bilder developers
 // SPDX-License-Identifier: MIT
 
+// What assistive tools read of the Qt window beyond the controls' own texts.
+
 #include "window_accessibility.h"
 
 #include <QAbstractSpinBox>

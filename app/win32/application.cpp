@@ -1,9 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Tavorlin-Bilder developers
 // SPDX-License-Identifier: MIT
 
+// The application object of the Windows program: the error box, the beep, and UTF-8 to UTF-16 and back.
+
 #include "application.h"
 
-#include "form.h"
 #include "form_rules.h"
 
 namespace tavorlin::application {
@@ -47,16 +48,22 @@ void setErrorBox(ErrorBox box) { errorBox() = std::move(box); }
 void setBeep(Beep beep) { beeper() = std::move(beep); }
 void setMainWindow(HWND window) { mainWindow() = window; }
 
+void showError(const std::string& title, const std::string& text)
+{
+    const std::wstring heading = wide(title);
+    const std::wstring message = wide(text);
+    if (errorBox())
+        errorBox()(heading, message);
+    else
+        MessageBoxW(mainWindow(), message.c_str(), heading.c_str(), MB_OK | MB_ICONERROR);
+}
+
 void report(std::exception_ptr error)
 {
     // Reporting must not throw in turn: the caller is a window procedure.
     try {
-        const std::wstring title = wide(form::Title);
-        const std::wstring text = wide(errorBoxText(errorMessage(error)));
-        if (errorBox())
-            errorBox()(title, text);
-        else
-            MessageBoxW(mainWindow(), text.c_str(), title.c_str(), MB_OK | MB_ICONERROR);
+        const ErrorReport box = errorReport(error);
+        showError(box.title, box.text);
     } catch (...) {
         MessageBeep(MB_ICONERROR);
     }

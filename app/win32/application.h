@@ -3,6 +3,8 @@
 
 #pragma once
 
+// The application object of the Windows program: error box and beep.
+
 #include <exception>
 #include <functional>
 #include <string>
@@ -29,8 +31,10 @@ void setBeep(Beep beep);
 // The window error boxes belong to.
 void setMainWindow(HWND window);
 
-// Shows what escaped a handler, headed with the application's title, its
-// text after the "." rule; then the program goes on.
+// Shows an error box: the seam's, or the system's.
+void showError(const std::string& title, const std::string& text);
+// Shows what escaped a handler as the window's events show theirs; then the
+// program goes on.
 void report(std::exception_ptr error);
 void beep();
 

@@ -1,11 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Tavorlin-Bilder developers
 // SPDX-License-Identifier: MIT
 
+// The paint box as a Win32 child window: WM_PAINT's update region in, a DIB copy out.
+
 #include "paint_box.h"
 
 #include "application.h"
+#include "form_core.h"
 
-#include <memory>
 #include <vector>
 
 namespace tavorlin {
@@ -33,7 +35,7 @@ void registerClass(HINSTANCE instance, WNDPROC procedure)
     RegisterClassExW(&cls);
 }
 
-// The update region as a clip of rectangles, read before BeginPaint empties it.
+// The update region, rectangle by rectangle, read before BeginPaint empties it.
 Region updateRegion(HWND window)
 {
     Region clip;
@@ -52,52 +54,19 @@ Region updateRegion(HWND window)
     return clip;
 }
 
-} // namespace
-
-PaintBox::PaintBox(HWND parent, int id)
+// Copies `area` of `image` onto `dc` at the same place.
+void copyTo(HDC dc, const PixelImage& image, const Region& area)
 {
-    const HINSTANCE instance = GetModuleHandleW(nullptr);
-    registerClass(instance, windowProc);
-    window_ = CreateWindowExW(0, ClassName, nullptr, WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, parent,
-                              reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, this);
-}
-
-Size PaintBox::surfaceSize() const
-{
-    RECT client{};
-    GetClientRect(window_, &client);
-    return Size{client.right - client.left, client.bottom - client.top};
-}
-
-PresentationBitmap* PaintBox::presentationTarget()
-{
-    // Inside a partial repaint the old picture must stay outside the clip.
-    const Size size = surfaceSize();
-    if (paintClip_ && !paintClip_->covers(Rect{0, 0, size.width, size.height}))
-        return nullptr;
-    return &shown_;
-}
-
-void PaintBox::drawBitmap(const PresentationBitmap& bitmap)
-{
-    if (bitmap.image().isNull())
+    if (image.isNull() || area.isEmpty())
         return;
-    if (&bitmap != &shown_)
-        shown_.copyFrom(bitmap, paintClip_ ? *paintClip_ : Region(bitmap.image().rect()));
-    // A picture made outside a paint request goes on screen now; inside one,
-    // the paint shows it when the generation is over.
-    if (!paintClip_ && IsWindowVisible(window_)) {
-        HDC dc = GetDC(window_);
-        show(dc);
-        ReleaseDC(window_, dc);
+    HRGN clip = CreateRectRgn(0, 0, 0, 0);
+    for (const Rect& rect : area) {
+        HRGN part = CreateRectRgn(rect.left, rect.top, rect.right, rect.bottom);
+        CombineRgn(clip, clip, part, RGN_OR);
+        DeleteObject(part);
     }
-}
-
-void PaintBox::show(HDC dc) const
-{
-    const PixelImage& image = shown_.image();
-    if (image.isNull())
-        return;
+    const int saved = SaveDC(dc);
+    ExtSelectClipRgn(dc, clip, RGN_AND);
     // A top-down 32-bit DIB has the image's own memory layout.
     BITMAPINFO info{};
     info.bmiHeader.biSize = sizeof info.bmiHeader;
@@ -108,6 +77,38 @@ void PaintBox::show(HDC dc) const
     info.bmiHeader.biCompression = BI_RGB;
     SetDIBitsToDevice(dc, 0, 0, static_cast<DWORD>(image.width()), static_cast<DWORD>(image.height()), 0, 0,
                       0, static_cast<UINT>(image.height()), image.constBits(), &info, DIB_RGB_COLORS);
+    RestoreDC(dc, saved);
+    DeleteObject(clip);
+}
+
+} // namespace
+
+PaintBox::PaintBox(HWND parent, int id, FormCore& form) : form_(form)
+{
+    const HINSTANCE instance = GetModuleHandleW(nullptr);
+    registerClass(instance, windowProc);
+    window_ = CreateWindowExW(0, ClassName, nullptr, WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, parent,
+                              reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, this);
+}
+
+Size PaintBox::size() const
+{
+    RECT client{};
+    GetClientRect(window_, &client);
+    return Size{client.right - client.left, client.bottom - client.top};
+}
+
+void PaintBox::showPixels(const PixelImage& image, const Region& area)
+{
+    if (paintDc_) {
+        copyTo(paintDc_, image, area);
+        return;
+    }
+    if (!IsWindowVisible(window_))
+        return;
+    HDC dc = GetDC(window_);
+    copyTo(dc, image, area);
+    ReleaseDC(window_, dc);
 }
 
 void PaintBox::paint()
@@ -115,31 +116,22 @@ void PaintBox::paint()
     const Region clip = updateRegion(window_);
     PAINTSTRUCT ps{};
     HDC dc = BeginPaint(window_, &ps);
-    // Whatever happens, the paint ends, or the system would ask again at once.
-    struct PaintEnd {
-        HWND window;
-        PAINTSTRUCT& ps;
-        ~PaintEnd() { EndPaint(window, &ps); }
-    };
-    std::exception_ptr failure;
-    if (paintHandler_ && !clip.isEmpty()) {
-        paintClip_ = &clip;
-        try {
-            failure = paintHandler_();
-        } catch (...) {
-            failure = std::current_exception();
-        }
-        paintClip_ = nullptr;
-    }
     {
-        const PaintEnd end{window_, ps};
-        // No picture came since a resize: the old one stays where it was.
-        shown_.resize(surfaceSize());
-        show(dc);
+        // Whatever happens, the paint ends, or the system would ask again at once.
+        struct PaintEnd {
+            HWND window;
+            PAINTSTRUCT& ps;
+            HDC& slot;
+            ~PaintEnd()
+            {
+                slot = nullptr;
+                EndPaint(window, &ps);
+            }
+        } end{window_, ps, paintDc_};
+        paintDc_ = dc;
+        form_.paintRequested(clip);
     }
-    // Shown once the paint is over, not in the middle of it.
-    if (failure)
-        application::report(failure);
+    form_.paintEnded();
 }
 
 LRESULT CALLBACK PaintBox::windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)

@@ -3,12 +3,11 @@
 
 #pragma once
 
-#include "drawing_surface.h"
-#include "presentation.h"
-#include "region.h"
+// The paint box as a Win32 child window: paint requests in, pixels out.
 
-#include <exception>
-#include <functional>
+#include "pixel_image.h"
+#include "region.h"
+#include "size.h"
 
 #ifndef NOMINMAX
 #define NOMINMAX
@@ -17,38 +16,31 @@
 
 namespace tavorlin {
 
-// The visible drawing surface: a child window that keeps the bitmap it shows.
-// Every WM_PAINT is a paint request: it first asks for a new picture, which
-// lands only inside the update region, then shows the bitmap through it.
-class PaintBox : public DrawingSurface {
-public:
-    // The handler runs one generation and hands back what failed in it and
-    // is to be shown, or nullptr.
-    using PaintHandler = std::function<std::exception_ptr()>;
+class FormCore;
 
-    PaintBox(HWND parent, int id);
+// Every WM_PAINT is a paint request of the window's core, with the update
+// region as its clip; the core answers with the pixels to show. What it
+// shows and when is PaintBoxCore's business.
+class PaintBox {
+public:
+    PaintBox(HWND parent, int id, FormCore& form);
     PaintBox(const PaintBox&) = delete;
     PaintBox& operator=(const PaintBox&) = delete;
 
     HWND handle() const { return window_; }
-    void setPaintHandler(PaintHandler handler) { paintHandler_ = std::move(handler); }
-
-    Size surfaceSize() const override;
-    PresentationBitmap* presentationTarget() override;
-    void drawBitmap(const PresentationBitmap& bitmap) override;
-
-    // What the paint box shows, pixel for pixel.
-    const PixelImage& image() const { return shown_.image(); }
+    Size size() const;
+    // Copies `area` of `image` to the screen now, through the paint under
+    // way or straight onto the window.
+    void showPixels(const PixelImage& image, const Region& area);
 
 private:
     static LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     void paint();
-    void show(HDC dc) const;
 
     HWND window_ = nullptr;
-    PaintHandler paintHandler_;
-    PresentationBitmap shown_;
-    const Region* paintClip_ = nullptr;
+    FormCore& form_;
+    // The device context of the paint under way.
+    HDC paintDc_ = nullptr;
 };
 
 } // namespace tavorlin

@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Tavorlin-Bilder developers
 // SPDX-License-Identifier: MIT
 
+// The Windows program's entry: the main window and the message loop.
+
 #include "utavorlin.h"
 
 #ifndef NOMINMAX

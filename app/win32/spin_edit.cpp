@@ -1,12 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Tavorlin-Bilder developers
 // SPDX-License-Identifier: MIT
 
+// The spin edit as Win32 controls: its two windows, and the keys and buttons that step.
+
 #include "spin_edit.h"
 
 #include "application.h"
-#include "form_rules.h"
-
-#include <optional>
 
 namespace tavorlin {
 
@@ -52,27 +51,20 @@ std::string SpinEdit::text() const
     return application::utf8(text);
 }
 
-void SpinEdit::setValue(int value) { SetWindowTextW(edit_, std::to_wstring(value).c_str()); }
+void SpinEdit::setText(const std::string& text) { SetWindowTextW(edit_, application::wide(text).c_str()); }
 
-int SpinEdit::value() const { return spinValue(text(), entry_); }
+void SpinEdit::selectAll() { SendMessageW(edit_, EM_SETSEL, 0, -1); }
 
 void SpinEdit::step(int direction)
 {
-    setValue(steppedValue(text(), entry_, direction));
-    SendMessageW(edit_, EM_SETSEL, 0, -1);
+    if (stepped_ && direction != 0)
+        stepped_(direction > 0 ? 1 : -1);
 }
 
 bool SpinEdit::deltaPos(const NMUPDOWN& change)
 {
-    if (change.iDelta != 0)
-        step(change.iDelta);
+    step(change.iDelta);
     return true;
-}
-
-void SpinEdit::left()
-{
-    if (const std::optional<int> inRange = valueOnLeaving(text(), entry_))
-        setValue(*inRange);
 }
 
 LRESULT CALLBACK SpinEdit::editProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR /*id*/,
@@ -80,26 +72,14 @@ LRESULT CALLBACK SpinEdit::editProc(HWND window, UINT message, WPARAM wParam, LP
 {
     auto* spin = reinterpret_cast<SpinEdit*>(self);
     switch (message) {
-    case WM_GETDLGCODE: {
-        // Enter must reach the field, not press the default button.
-        LRESULT code = DefSubclassProc(window, message, wParam, lParam);
-        const auto* msg = reinterpret_cast<const MSG*>(lParam);
-        if (msg && (msg->message == WM_KEYDOWN || msg->message == WM_CHAR) && msg->wParam == VK_RETURN)
-            code |= DLGC_WANTALLKEYS;
-        return code;
-    }
     case WM_KEYDOWN:
-        if (wParam == VK_RETURN) {
-            application::beep();
-            return 0;
-        }
         if (wParam == VK_UP || wParam == VK_DOWN) {
-            application::guarded([&] { spin->step(wParam == VK_UP ? 1 : -1); });
+            spin->step(wParam == VK_UP ? 1 : -1);
             return 0;
         }
         break;
     case WM_CHAR:
-        // The beep came with the key; Enter's character is no text.
+        // Enter's character is no text, and the edit would beep on its own.
         if (wParam == '\r' || wParam == '\n')
             return 0;
         break;

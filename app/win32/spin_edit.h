@@ -3,8 +3,11 @@
 
 #pragma once
 
+// The spin edit as Win32 controls: an edit with an up-down control inside its right edge.
+
 #include "form.h"
 
+#include <functional>
 #include <string>
 
 #ifndef NOMINMAX
@@ -16,10 +19,9 @@
 
 namespace tavorlin {
 
-// The platform's spin edit: an edit that takes any text, with an up-down
-// control inside its right edge. Its value is read from the text when asked
-// (form_rules.h). The arrow keys and the small buttons step by one within the
-// range, leaving the field brings the text into range, and Enter only beeps.
+// The edit takes any text; the window reads it when a generation needs it.
+// A step, by the arrow keys or the small buttons, is reported through
+// `stepped`; the window sets the text.
 class SpinEdit {
 public:
     SpinEdit(HWND parent, const form::SpinEntry& entry, int editId, int upDownId, HFONT font);
@@ -31,14 +33,14 @@ public:
     HWND upDown() const { return upDown_; }
 
     std::string text() const;
-    void setValue(int value);
-    int value() const;
+    void setText(const std::string& text);
+    void selectAll();
 
+    // Gets one step up (+1) or down (-1).
+    void setStepHandler(std::function<void(int direction)> handler) { stepped_ = std::move(handler); }
     // The up-down control's notification; true: the control keeps its own
     // position, which means nothing here.
     bool deltaPos(const NMUPDOWN& change);
-    // The edit lost the focus.
-    void left();
 
 private:
     static LRESULT CALLBACK editProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
@@ -48,6 +50,7 @@ private:
     const form::SpinEntry& entry_;
     HWND edit_ = nullptr;
     HWND upDown_ = nullptr;
+    std::function<void(int)> stepped_;
 };
 
 } // namespace tavorlin

@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Tavorlin-Bilder developers
 // SPDX-License-Identifier: MIT
 
+// The main window of the Windows program: the control table as common controls, their messages passed on.
+
 #include "utavorlin.h"
 
 #include "application.h"
@@ -9,6 +11,7 @@
 #include <commctrl.h>
 #include <uxtheme.h>
 
+#include <iterator>
 #include <string_view>
 
 namespace form = tavorlin::form;
@@ -100,29 +103,6 @@ HWND createPanel(HWND parent, HBRUSH brush, DWORD extraStyle)
     return panel;
 }
 
-HWND createLabel(HWND parent, const form::LabelEntry& entry, HFONT font)
-{
-    const std::wstring text = wide(entry.text);
-    int width = entry.place.width;
-    int height = entry.place.height;
-    if (width <= 0 || height <= 0) {
-        // As large as its text, like a label that sizes itself.
-        HDC dc = GetDC(nullptr);
-        HGDIOBJ old = SelectObject(dc, font);
-        RECT extent{};
-        DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &extent, DT_CALCRECT | DT_NOPREFIX);
-        SelectObject(dc, old);
-        ReleaseDC(nullptr, dc);
-        width = extent.right - extent.left;
-        height = extent.bottom - extent.top;
-    }
-    HWND label = CreateWindowExW(0, WC_STATICW, text.c_str(), WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX,
-                                 entry.place.left, entry.place.top, width, height, parent, nullptr,
-                                 instance(), nullptr);
-    SendMessageW(label, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-    return label;
-}
-
 void moveTo(HWND window, const form::Place& place)
 {
     MoveWindow(window, place.left, place.top, place.width, place.height, TRUE);
@@ -130,7 +110,11 @@ void moveTo(HWND window, const form::Place& place)
 
 } // namespace
 
-TForm1::TForm1() : FormCore(tavorlin::processRandom())
+// Identifiers of every field and item fit between their first and the next range.
+static_assert(TForm1::IdFirstField + tavorlin::form::FieldCount <= TForm1::IdFirstUpDown);
+static_assert(TForm1::IdFirstItem + tavorlin::form::Radiogroup1.itemCount <= TForm1::IdFirstField);
+
+TForm1::TForm1() : FormCore(*this, tavorlin::processRandom())
 {
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_UPDOWN_CLASS};
     InitCommonControlsEx(&controls);
@@ -151,15 +135,11 @@ TForm1::TForm1() : FormCore(tavorlin::processRandom())
     tavorlin::application::setMainWindow(Form1);
     createControls();
     arrange();
-
-    setSurface(Paintbox1.get());
-    Paintbox1->setPaintHandler([this] { return paintGeneration(); });
-    tavorlin::application::guarded([this] { FormCreate(); });
+    FormCreate();
 }
 
 TForm1::~TForm1()
 {
-    setSurface(nullptr);
     if (IsWindow(Form1))
         DestroyWindow(Form1);
     tavorlin::application::setMainWindow(nullptr);
@@ -175,77 +155,123 @@ void TForm1::createControls()
     Panel2 = createPanel(Form1, panelBrush(form::Panel2), WS_CLIPCHILDREN);
     Panel1 = createPanel(Panel2, panelBrush(form::Panel1), WS_CLIPCHILDREN);
     tavorlin = createPanel(Panel1, panelBrush(form::tavorlin), WS_CLIPCHILDREN);
-    Paintbox1 = std::make_unique<tavorlin::PaintBox>(tavorlin, IdPaintbox1);
+    Paintbox1 = std::make_unique<tavorlin::PaintBox>(tavorlin, IdPaintbox1, *this);
     // Not clipping its children: the group box is drawn through by the panel.
     Panel3 = createPanel(tavorlin, panelBrush(form::Panel3), 0);
 
-    // The labels and the group's frame take no focus; after them the
-    // controls that do, created in the order Tab visits them.
-    HWND* labelFields[] = {&Label6, &Label4, &Label5, &Label2, &Label3, &Label1};
-    for (std::size_t i = 0; i < labels_.size(); ++i) {
-        const form::LabelEntry& entry = *form::Labels[i];
-        const HFONT font = entry.bold                                  ? boldFont_
-                           : entry.fontPixels == form::PanelFontPixels ? panelFont_
-                                                                       : formFont_;
-        *labelFields[i] = createLabel(Panel3, entry, font);
-        labels_[i] = {*labelFields[i], &entry};
-    }
-
-    const form::RadioGroupEntry& group = form::Radiogroup1;
-    const auto createRadioGroup = [&] {
-        const form::Place& box = group.place;
-        Radiogroup1 = CreateWindowExW(0, WC_BUTTONW, wide(group.caption).c_str(),
-                                      WS_CHILD | WS_VISIBLE | BS_GROUPBOX, box.left, box.top, box.width,
-                                      box.height, Panel3, idOf(IdRadioGroup1), instance(), nullptr);
-        SendMessageW(Radiogroup1, WM_SETFONT, reinterpret_cast<WPARAM>(panelFont_), FALSE);
-        // The items share the frame's inside below its caption, column by column.
-        const int left = box.left + 8;
-        const int top = box.top + 17;
-        const int columnWidth = (box.width - 10) / group.columns;
-        const int rowHeight = (box.height - 21) / group.rows();
-        for (int i = 0; i < group.itemCount; ++i) {
-            // The first item starts the group that the arrow keys move in; only
-            // the selected item is a tab stop.
-            DWORD style = WS_CHILD | WS_VISIBLE | BS_AUTORADIOBUTTON;
-            if (i == 0)
-                style |= WS_GROUP;
-            if (i == group.selected)
-                style |= WS_TABSTOP;
-            Items[static_cast<std::size_t>(i)] =
-                CreateWindowExW(0, WC_BUTTONW, std::to_wstring(i + 1).c_str(), style,
-                                left + group.columnOf(i) * columnWidth, top + group.rowOf(i) * rowHeight,
-                                columnWidth, rowHeight, Panel3, idOf(IdFirstItem + i), instance(), nullptr);
-            SendMessageW(Items[static_cast<std::size_t>(i)], WM_SETFONT, reinterpret_cast<WPARAM>(panelFont_),
-                         FALSE);
-        }
-        SendMessageW(Items[static_cast<std::size_t>(group.selected)], BM_SETCHECK, BST_CHECKED, 0);
-    };
-    // Every control after the last item starts a group of its own, which
-    // ends the arrow keys' wrap.
-    const auto createButton = [&] {
-        const form::Place& button = form::Button1.place;
-        Button1 = CreateWindowExW(0, WC_BUTTONW, wide(form::Button1.text).c_str(),
-                                  WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_GROUP | BS_DEFPUSHBUTTON,
-                                  button.left, button.top, button.width, button.height, Panel3,
-                                  idOf(IdButton1), instance(), nullptr);
-        SendMessageW(Button1, WM_SETFONT, reinterpret_cast<WPARAM>(panelFont_), FALSE);
-    };
-    std::unique_ptr<tavorlin::SpinEdit>* fields[] = {&Spin1, &Spin2, &Spin3, &Spin4};
+    // Labels that name no field first; then, in the order Tab visits them,
+    // the controls that take the focus, each field right after the label
+    // that names it: screen readers name an edit by the text before it.
+    labels_.assign(std::size(form::Labels), nullptr);
+    fields_.resize(form::FieldCount);
+    for (const form::LabelEntry* entry : form::Labels)
+        if (form::fieldOf(*entry) < 0)
+            createLabel(*entry);
     for (const char* name : form::TabOrder) {
         const std::string_view control = name;
-        if (control == group.name) {
+        if (control == form::Radiogroup1.name)
             createRadioGroup();
-        } else if (control == form::Button1.name) {
+        else if (control == form::Button1.name)
             createButton();
-        } else {
-            for (int i = 0; i < 4; ++i)
-                if (control == form::Spins[i]->name)
-                    *fields[i] = std::make_unique<tavorlin::SpinEdit>(
-                        Panel3, *form::Spins[i], IdFirstSpinEdit + i, IdFirstUpDown + i, panelFont_);
-        }
+        for (int i = 0; i < form::FieldCount; ++i)
+            if (control == form::Spins[i]->name)
+                createField(i);
     }
-    focus_ = Items[static_cast<std::size_t>(group.selected)];
+    focus_ = items_.at(static_cast<std::size_t>(form::Radiogroup1.selected));
 }
+
+HWND TForm1::createLabel(const form::LabelEntry& entry)
+{
+    const HFONT font = entry.bold                                  ? boldFont_
+                       : entry.fontPixels == form::PanelFontPixels ? panelFont_
+                                                                   : formFont_;
+    const std::wstring text = wide(entry.text);
+    int width = entry.place.width;
+    int height = entry.place.height;
+    if (width <= 0 || height <= 0) {
+        // As large as its text, like a label that sizes itself.
+        HDC dc = GetDC(nullptr);
+        HGDIOBJ old = SelectObject(dc, font);
+        RECT extent{};
+        DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &extent, DT_CALCRECT | DT_NOPREFIX);
+        SelectObject(dc, old);
+        ReleaseDC(nullptr, dc);
+        width = extent.right - extent.left;
+        height = extent.bottom - extent.top;
+    }
+    HWND label = CreateWindowExW(0, WC_STATICW, text.c_str(), WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX,
+                                 entry.place.left, entry.place.top, width, height, Panel3, nullptr,
+                                 instance(), nullptr);
+    SendMessageW(label, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    labels_.at(static_cast<std::size_t>(form::indexOf(entry))) = label;
+    return label;
+}
+
+void TForm1::createRadioGroup()
+{
+    const form::RadioGroupEntry& group = form::Radiogroup1;
+    const form::Place& box = group.place;
+    Radiogroup1 = CreateWindowExW(0, WC_BUTTONW, wide(group.caption).c_str(),
+                                  WS_CHILD | WS_VISIBLE | BS_GROUPBOX, box.left, box.top, box.width,
+                                  box.height, Panel3, idOf(IdRadioGroup1), instance(), nullptr);
+    SendMessageW(Radiogroup1, WM_SETFONT, reinterpret_cast<WPARAM>(panelFont_), FALSE);
+    // The items share the frame's inside below its caption, column by column.
+    const int left = box.left + 8;
+    const int top = box.top + 17;
+    const int columnWidth = (box.width - 10) / group.columns;
+    const int rowHeight = (box.height - 21) / group.rows();
+    for (int i = 0; i < group.itemCount; ++i) {
+        // The first item starts the group that the arrow keys move in.
+        DWORD style = WS_CHILD | WS_VISIBLE | BS_AUTORADIOBUTTON;
+        if (i == 0)
+            style |= WS_GROUP;
+        HWND item =
+            CreateWindowExW(0, WC_BUTTONW, wide(form::itemCaption(i)).c_str(), style,
+                            left + group.columnOf(i) * columnWidth, top + group.rowOf(i) * rowHeight,
+                            columnWidth, rowHeight, Panel3, idOf(IdFirstItem + i), instance(), nullptr);
+        SendMessageW(item, WM_SETFONT, reinterpret_cast<WPARAM>(panelFont_), FALSE);
+        items_.push_back(item);
+    }
+    markSelected(group.selected);
+}
+
+void TForm1::createButton()
+{
+    // Every control after the last item starts a group of its own, which
+    // ends the arrow keys' wrap.
+    const form::Place& button = form::Button1.place;
+    Button1 = CreateWindowExW(0, WC_BUTTONW, wide(form::Button1.text).c_str(),
+                              WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_GROUP | BS_DEFPUSHBUTTON, button.left,
+                              button.top, button.width, button.height, Panel3, idOf(IdButton1), instance(),
+                              nullptr);
+    SendMessageW(Button1, WM_SETFONT, reinterpret_cast<WPARAM>(panelFont_), FALSE);
+}
+
+void TForm1::createField(int index)
+{
+    const form::SpinEntry& entry = *form::Spins[index];
+    createLabel(*entry.label);
+    auto& spin = fields_.at(static_cast<std::size_t>(index));
+    spin = std::make_unique<tavorlin::SpinEdit>(Panel3, entry, IdFirstField + index, IdFirstUpDown + index,
+                                                panelFont_);
+    spin->setStepHandler([this, index](int direction) { fieldStepped(index, direction); });
+}
+
+HWND TForm1::label(const form::LabelEntry& entry) const
+{
+    return labels_.at(static_cast<std::size_t>(form::indexOf(entry)));
+}
+
+tavorlin::SpinEdit* TForm1::Spin1() const { return field(form::indexOf(form::Spin1)); }
+tavorlin::SpinEdit* TForm1::Spin2() const { return field(form::indexOf(form::Spin2)); }
+tavorlin::SpinEdit* TForm1::Spin3() const { return field(form::indexOf(form::Spin3)); }
+tavorlin::SpinEdit* TForm1::Spin4() const { return field(form::indexOf(form::Spin4)); }
+HWND TForm1::Label1() const { return label(form::Label1); }
+HWND TForm1::Label2() const { return label(form::Label2); }
+HWND TForm1::Label3() const { return label(form::Label3); }
+HWND TForm1::Label4() const { return label(form::Label4); }
+HWND TForm1::Label5() const { return label(form::Label5); }
+HWND TForm1::Label6() const { return label(form::Label6); }
 
 void TForm1::show()
 {
@@ -253,14 +279,40 @@ void TForm1::show()
     UpdateWindow(Form1);
 }
 
-bool TForm1::dialogMessage(MSG& message) { return IsDialogMessageW(Form1, &message) != FALSE; }
-
-std::string TForm1::spinText(const form::SpinEntry& spin) const
+bool TForm1::dialogMessage(MSG& message)
 {
-    for (const auto* field : {Spin1.get(), Spin2.get(), Spin3.get(), Spin4.get()})
-        if (field && &field->entry() == &spin)
-            return field->text();
-    return {};
+    // Enter is the window's to decide, wherever the focus is.
+    if (message.message == WM_KEYDOWN && message.wParam == VK_RETURN &&
+        (message.hwnd == Form1 || IsChild(Form1, message.hwnd))) {
+        enterPressed(focusOf(GetFocus()));
+        return true;
+    }
+    return IsDialogMessageW(Form1, &message) != FALSE;
+}
+
+std::string TForm1::fieldText(int index) const { return field(index)->text(); }
+
+void TForm1::setFieldText(int index, const std::string& text) { field(index)->setText(text); }
+
+void TForm1::selectFieldText(int index) { field(index)->selectAll(); }
+
+void TForm1::markSelected(int item)
+{
+    for (std::size_t i = 0; i < items_.size(); ++i) {
+        const bool selected = static_cast<int>(i) == item;
+        SendMessageW(items_[i], BM_SETCHECK, selected ? BST_CHECKED : BST_UNCHECKED, 0);
+        // Only the selected item is a Tab stop.
+        const LONG_PTR style = GetWindowLongPtrW(items_[i], GWL_STYLE);
+        SetWindowLongPtrW(items_[i], GWL_STYLE,
+                          selected ? (style | WS_TABSTOP) : (style & ~LONG_PTR{WS_TABSTOP}));
+    }
+}
+
+void TForm1::beep() { tavorlin::application::beep(); }
+
+void TForm1::showError(const std::string& title, const std::string& text)
+{
+    tavorlin::application::showError(title, text);
 }
 
 std::uint32_t TForm1::clockSeed() const
@@ -272,6 +324,14 @@ std::uint32_t TForm1::clockSeed() const
     return static_cast<std::uint32_t>(GetTickCount());
 }
 
+tavorlin::Size TForm1::paintBoxSize() const { return Paintbox1 ? Paintbox1->size() : tavorlin::Size{}; }
+
+void TForm1::showPixels(const tavorlin::PixelImage& image, const tavorlin::Region& area)
+{
+    if (Paintbox1)
+        Paintbox1->showPixels(image, area);
+}
+
 HBRUSH TForm1::panelBrush(const form::PanelEntry& panel)
 {
     // With the system's visual styles the panels show the window's background.
@@ -281,13 +341,27 @@ HBRUSH TForm1::panelBrush(const form::PanelEntry& panel)
     return brushes_.back();
 }
 
-tavorlin::SpinEdit* TForm1::spinEdit(int id) const
+int TForm1::fieldOf(int id) const
 {
-    tavorlin::SpinEdit* fields[] = {Spin1.get(), Spin2.get(), Spin3.get(), Spin4.get()};
-    for (int i = 0; i < 4; ++i)
-        if (id == IdFirstSpinEdit + i || id == IdFirstUpDown + i)
-            return fields[i];
-    return nullptr;
+    for (int i = 0; i < form::FieldCount; ++i)
+        if (id == IdFirstField + i || id == IdFirstUpDown + i)
+            return i;
+    return -1;
+}
+
+form::Focus TForm1::focusOf(HWND window) const
+{
+    if (!window)
+        return form::Focus::Elsewhere;
+    if (window == Button1)
+        return form::Focus::Button;
+    for (HWND item : items_)
+        if (window == item)
+            return form::Focus::Item;
+    for (const auto& spin : fields_)
+        if (spin && window == spin->edit())
+            return form::Focus::Field;
+    return form::Focus::Elsewhere;
 }
 
 void TForm1::arrange()
@@ -305,42 +379,29 @@ void TForm1::arrange()
     moveTo(Paintbox1->handle(), at.paintbox1);
 }
 
-void TForm1::itemClicked(int index)
-{
-    // The item also reports getting the focus by the arrow keys; only a
-    // change of the selection draws.
-    for (int i = 0; i < static_cast<int>(Items.size()); ++i) {
-        HWND item = Items[static_cast<std::size_t>(i)];
-        SendMessageW(item, BM_SETCHECK, i == index ? BST_CHECKED : BST_UNCHECKED, 0);
-        const LONG_PTR style = GetWindowLongPtrW(item, GWL_STYLE);
-        SetWindowLongPtrW(item, GWL_STYLE,
-                          i == index ? (style | WS_TABSTOP) : (style & ~LONG_PTR{WS_TABSTOP}));
-    }
-    if (index == itemIndex_)
-        return;
-    itemIndex_ = index;
-    Button1Click();
-}
-
 void TForm1::command(int id, int code)
 {
     if (id == IdButton1 && code == BN_CLICKED) {
-        Button1Click();
-    } else if (id >= IdFirstItem && id < IdFirstItem + static_cast<int>(Items.size()) &&
+        buttonClicked();
+    } else if (id >= IdFirstItem && id < IdFirstItem + static_cast<int>(items_.size()) &&
                (code == BN_CLICKED || code == BN_DOUBLECLICKED)) {
-        itemClicked(id - IdFirstItem);
+        // The item also reports getting the focus by the arrow keys.
+        itemChosen(id - IdFirstItem);
     } else if (code == EN_KILLFOCUS) {
-        if (tavorlin::SpinEdit* field = spinEdit(id))
-            field->left();
+        const int index = fieldOf(id);
+        if (index >= 0)
+            fieldLeft(index);
     }
     // Escape arrives as IDCANCEL and does nothing.
 }
 
 LRESULT TForm1::notify(const NMHDR& header)
 {
-    if (header.code == UDN_DELTAPOS)
-        if (tavorlin::SpinEdit* field = spinEdit(static_cast<int>(header.idFrom)))
-            return field->deltaPos(reinterpret_cast<const NMUPDOWN&>(header)) ? 1 : 0;
+    if (header.code == UDN_DELTAPOS) {
+        const int index = fieldOf(static_cast<int>(header.idFrom));
+        if (index >= 0)
+            return field(index)->deltaPos(reinterpret_cast<const NMUPDOWN&>(header)) ? 1 : 0;
+    }
     return 0;
 }
 
@@ -348,14 +409,13 @@ LRESULT TForm1::controlColour(HDC dc, HWND control)
 {
     SetBkMode(dc, TRANSPARENT);
     COLORREF text = GetSysColor(COLOR_WINDOWTEXT);
-    for (const auto& [label, entry] : labels_)
-        if (label == control && entry->colour != form::DefaultText)
-            text = colourRef(entry->colour);
+    for (std::size_t i = 0; i < labels_.size(); ++i)
+        if (labels_[i] == control && form::Labels[i]->colour != form::DefaultText)
+            text = colourRef(form::Labels[i]->colour);
     SetTextColor(dc, text);
     // Every control that asks is in Panel3.
     return GetWindowLongPtrW(Panel3, GWLP_USERDATA);
 }
-
 LRESULT TForm1::handle(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {

@@ -3,14 +3,14 @@
 
 #pragma once
 
-#include "form_rules.h"
+// The main window of the Windows program.
+
+#include "form_core.h"
+#include "front_end.h"
 #include "paint_box.h"
 #include "spin_edit.h"
 
-#include <array>
-#include <iterator>
 #include <memory>
-#include <utility>
 #include <vector>
 
 #ifndef NOMINMAX
@@ -18,9 +18,9 @@
 #endif
 #include <windows.h>
 
-// The main window on Windows: the controls of form.h as native common
-// controls, the picture logic and the events of FormCore behind them.
-class TForm1 : public tavorlin::FormCore {
+// The controls of the control table as native common controls; what they
+// start is FormCore's.
+class TForm1 : public tavorlin::FrontEnd, public tavorlin::FormCore {
 public:
     // Control identifiers; the default button's is what DM_GETDEFID answers.
     enum : int {
@@ -28,8 +28,8 @@ public:
         IdPaintbox1 = 101,
         IdRadioGroup1 = 102,
         IdFirstItem = 200,
-        IdFirstSpinEdit = 300,
-        IdFirstUpDown = 310,
+        IdFirstField = 300,
+        IdFirstUpDown = 400,
     };
 
     // Builds the window hidden, with all its controls, then runs FormCreate.
@@ -52,27 +52,35 @@ public:
     HWND tavorlin = nullptr;
     std::unique_ptr<tavorlin::PaintBox> Paintbox1;
     HWND Panel3 = nullptr;
-    HWND Label4 = nullptr;
-    HWND Label5 = nullptr;
     HWND Button1 = nullptr;
-    HWND Label6 = nullptr;
-    HWND Label2 = nullptr;
     HWND Radiogroup1 = nullptr;
-    HWND Label1 = nullptr;
-    HWND Label3 = nullptr;
-    std::unique_ptr<tavorlin::SpinEdit> Spin1;
-    std::unique_ptr<tavorlin::SpinEdit> Spin2;
-    std::unique_ptr<tavorlin::SpinEdit> Spin3;
-    std::unique_ptr<tavorlin::SpinEdit> Spin4;
-    // The radio group's items "1" .. "9".
-    std::array<HWND, 9> Items{};
 
-    int itemIndex() const { return itemIndex_; }
+    // The fields in the order of form::Spins, the labels of form::Labels and
+    // the group's items.
+    tavorlin::SpinEdit* field(int index) const { return fields_.at(static_cast<std::size_t>(index)).get(); }
+    HWND label(const tavorlin::form::LabelEntry& entry) const;
+    const std::vector<HWND>& Items() const { return items_; }
+    tavorlin::SpinEdit* Spin1() const;
+    tavorlin::SpinEdit* Spin2() const;
+    tavorlin::SpinEdit* Spin3() const;
+    tavorlin::SpinEdit* Spin4() const;
+    HWND Label1() const;
+    HWND Label2() const;
+    HWND Label3() const;
+    HWND Label4() const;
+    HWND Label5() const;
+    HWND Label6() const;
 
-protected:
-    std::string spinText(const tavorlin::form::SpinEntry& spin) const override;
-    int selectedScheme() const override { return itemIndex_; }
+    // The front-end's duties.
+    std::string fieldText(int field) const override;
+    void setFieldText(int field, const std::string& text) override;
+    void selectFieldText(int field) override;
+    void markSelected(int item) override;
+    void beep() override;
+    void showError(const std::string& title, const std::string& text) override;
     std::uint32_t clockSeed() const override;
+    tavorlin::Size paintBoxSize() const override;
+    void showPixels(const tavorlin::PixelImage& image, const tavorlin::Region& area) override;
 
 private:
     static LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
@@ -81,18 +89,23 @@ private:
     LRESULT notify(const NMHDR& header);
     LRESULT controlColour(HDC dc, HWND control);
     void createControls();
+    void createRadioGroup();
+    void createButton();
+    void createField(int index);
+    HWND createLabel(const tavorlin::form::LabelEntry& entry);
     void arrange();
-    void itemClicked(int index);
-    tavorlin::SpinEdit* spinEdit(int id) const;
+    // The field whose edit or up-down control has this identifier, or -1.
+    int fieldOf(int id) const;
+    tavorlin::form::Focus focusOf(HWND window) const;
     HBRUSH panelBrush(const tavorlin::form::PanelEntry& panel);
 
     HFONT formFont_ = nullptr;
     HFONT panelFont_ = nullptr;
     HFONT boldFont_ = nullptr;
     std::vector<HBRUSH> brushes_;
-    std::array<std::pair<HWND, const tavorlin::form::LabelEntry*>, std::size(tavorlin::form::Labels)>
-        labels_{};
+    std::vector<HWND> labels_;
+    std::vector<std::unique_ptr<tavorlin::SpinEdit>> fields_;
+    std::vector<HWND> items_;
     HWND focus_ = nullptr;
-    int itemIndex_ = tavorlin::form::Radiogroup1.selected;
     bool endsProgram_ = false;
 };

@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Tavorlin-Bilder developers
 // SPDX-License-Identifier: MIT
 
+// What screen readers get from the Qt window through the toolkit's accessibility interfaces.
+
 #include "paint_box.h"
 #include "radio_group.h"
 #include "spin_edit.h"
@@ -132,7 +134,7 @@ void AccessibilityTest::fieldsAreLabelledByTheirLabels()
 {
     QFETCH(QString, field);
     QFETCH(QString, label);
-    auto* fieldWidget = form_->findChild<SpinEdit*>(field);
+    auto* fieldWidget = form_->findChild<tavorlin::SpinEdit*>(field);
     auto* labelWidget = form_->findChild<QLabel*>(label);
     QVERIFY(fieldWidget);
     QVERIFY(labelWidget);
@@ -196,7 +198,8 @@ void AccessibilityTest::fieldValues()
     QFETCH(int, value);
     QFETCH(int, minimum);
     QFETCH(int, maximum);
-    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(form_->findChild<SpinEdit*>(field));
+    QAccessibleInterface* iface =
+        QAccessible::queryAccessibleInterface(form_->findChild<tavorlin::SpinEdit*>(field));
     QVERIFY(iface);
     QAccessibleValueInterface* values = iface->valueInterface();
     QVERIFY(values);
@@ -227,7 +230,7 @@ void AccessibilityTest::valuesSetFromOutsideStayInRange()
     QFETCH(QString, field);
     QFETCH(QVariant, set);
     QFETCH(QString, text);
-    auto* spin = form_->findChild<SpinEdit*>(field);
+    auto* spin = form_->findChild<tavorlin::SpinEdit*>(field);
     QVERIFY(spin);
     const QString before = spin->text();
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(spin);
@@ -239,7 +242,7 @@ void AccessibilityTest::valuesSetFromOutsideStayInRange()
     QCOMPARE(iface->text(QAccessible::Value), text);
     // Like typing, setting a value draws nothing by itself.
     QCOMPARE(form_->generationCount(), generations);
-    spin->setValue(before.toInt());
+    spin->setText(before);
 }
 
 void AccessibilityTest::windowIsANamedFrame()
@@ -257,12 +260,12 @@ void AccessibilityTest::windowIsANamedFrame()
 
 void AccessibilityTest::captionsReadAsOneLine()
 {
-    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(form_->Label1);
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(form_->Label1());
     QVERIFY(iface);
     QCOMPARE(iface->text(QAccessible::Name),
              QStringLiteral("Konstruktion von Bildern im Stil von Quimo Tavorlin"));
     // The window still shows the three lines.
-    QCOMPARE(form_->Label1->text().count(QLatin1Char('\n')), 2);
+    QCOMPARE(form_->Label1()->text().count(QLatin1Char('\n')), 2);
     const auto labels = form_->findChildren<QLabel*>();
     for (QLabel* label : labels) {
         const QString name = QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name);
@@ -273,7 +276,7 @@ void AccessibilityTest::captionsReadAsOneLine()
 
 int main(int argc, char** argv)
 {
-    TavorlinApplication app(argc, argv);
+    tavorlin::Application app(argc, argv);
     app.setApplicationDisplayName(QStringLiteral("Tavorlin-Bilder"));
     AccessibilityTest test;
     return QTest::qExec(&test, argc, argv);

@@ -1,6 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Tavorlin-Bilder developers
 // SPDX-License-Identifier: MIT
 
+// The Qt program's application object: what escapes a handler is shown, and the
+// program goes on; the missing-display message; the icon.
+
 #include "display_check.h"
 #include "tavorlin_application.h"
 
@@ -15,13 +18,16 @@ namespace {
 class Thrower : public QObject {
 public:
     bool armed = true;
+    bool plain = true; // a standard exception, or something else
     int handled = 0;
     bool event(QEvent* event) override
     {
         if (event->type() != QEvent::User)
             return QObject::event(event);
-        if (armed)
+        if (armed && plain)
             throw std::runtime_error("Zugriffsverletzung");
+        if (armed)
+            throw 42;
         ++handled;
         return true;
     }
@@ -37,8 +43,6 @@ struct Shown {
 class ApplicationTest : public QObject {
     Q_OBJECT
 private slots:
-    void errorText_data();
-    void errorText();
     void escapingExceptionIsShownAndProgramGoesOn();
     void unknownExceptionStillShown();
     void missingDisplay_data();
@@ -46,34 +50,9 @@ private slots:
     void icon();
 };
 
-void ApplicationTest::errorText_data()
-{
-    QTest::addColumn<QString>("message");
-    QTest::addColumn<QString>("text");
-    // clang-format off
-    QTest::newRow("letter") << "Ungültige Zahl" << "Ungültige Zahl.";
-    QTest::newRow("digit") << "Fehler 42" << "Fehler 42.";
-    QTest::newRow("slash sorts after the dot") << "a/" << "a/.";
-    QTest::newRow("already a dot") << "Fertig." << "Fertig.";
-    QTest::newRow("exclamation sorts before") << "Halt!" << "Halt!";
-    QTest::newRow("comma sorts before") << "a," << "a,";
-    QTest::newRow("closing bracket sorts before") << "(x)" << "(x)";
-    QTest::newRow("space sorts before") << "x " << "x ";
-    QTest::newRow("umlaut sorts after") << "Größ" << "Größ.";
-    QTest::newRow("empty") << "" << "";
-    // clang-format on
-}
-
-void ApplicationTest::errorText()
-{
-    QFETCH(QString, message);
-    QFETCH(QString, text);
-    QCOMPARE(errorBoxText(message), text);
-}
-
 void ApplicationTest::escapingExceptionIsShownAndProgramGoesOn()
 {
-    auto* app = qobject_cast<TavorlinApplication*>(QCoreApplication::instance());
+    auto* app = qobject_cast<tavorlin::Application*>(QCoreApplication::instance());
     QVERIFY(app);
     QList<Shown> shown;
     app->setErrorBox([&shown](const QString& title, const QString& text) { shown.append({title, text}); });
@@ -95,13 +74,15 @@ void ApplicationTest::escapingExceptionIsShownAndProgramGoesOn()
 
 void ApplicationTest::unknownExceptionStillShown()
 {
-    auto* app = qobject_cast<TavorlinApplication*>(QCoreApplication::instance());
+    auto* app = qobject_cast<tavorlin::Application*>(QCoreApplication::instance());
     QVERIFY(app);
     QStringList texts;
     app->setErrorBox([&texts](const QString&, const QString& text) { texts.append(text); });
-    TavorlinApplication::report(std::make_exception_ptr(42));
-    QCOMPARE(texts.size(), 1);
-    QVERIFY(!texts.at(0).isEmpty());
+    Thrower thrower;
+    thrower.plain = false;
+    QEvent event(QEvent::User);
+    QCOMPARE(QCoreApplication::sendEvent(&thrower, &event), false);
+    QCOMPARE(texts, QStringList{QStringLiteral("Unbekannter Fehler.")});
 }
 
 void ApplicationTest::missingDisplay_data()
@@ -158,7 +139,7 @@ void ApplicationTest::icon()
 
 int main(int argc, char** argv)
 {
-    TavorlinApplication app(argc, argv);
+    tavorlin::Application app(argc, argv);
     app.setApplicationDisplayName(QStringLiteral("Tavorlin-Bilder"));
     ApplicationTest test;
     return QTest::qExec(&test, argc, argv);

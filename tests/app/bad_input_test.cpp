@@ -81,7 +81,7 @@ private:
 
 void BadInputTest::initTestCase()
 {
-    auto* app = qobject_cast<TavorlinApplication*>(QCoreApplication::instance());
+    auto* app = qobject_cast<tavorlin::Application*>(QCoreApplication::instance());
     QVERIFY(app);
     app->setErrorBox([this](const QString&, const QString& text) { errors_.append(text); });
     form_ = std::make_unique<TForm1>();
@@ -96,7 +96,7 @@ void BadInputTest::init()
     errors_.clear();
     form_->Button1->setFocus();
     for (int i = 0; i < 4; ++i)
-        form_->findChild<SpinEdit*>(Fields[i])->setValue(Defaults[i]);
+        form_->findChild<tavorlin::SpinEdit*>(Fields[i])->setText(QString::number(Defaults[i]));
     // A picture from the defaults, so that "none" is told apart from it.
     form_->Button1->click();
 }
@@ -113,7 +113,7 @@ void BadInputTest::entry_data()
     QTest::addColumn<QString>("afterLeaving");
 
     for (const char* field : Fields) {
-        const SpinEdit* spin = form_->findChild<SpinEdit*>(field);
+        const tavorlin::SpinEdit* spin = form_->findChild<tavorlin::SpinEdit*>(field);
         for (const Entry& entry : Entries) {
             const int reading = entry.integer.value_or(spin->minimum());
             const int inRange = std::clamp(reading, spin->minimum(), spin->maximum());
@@ -136,7 +136,7 @@ void BadInputTest::entry()
     QFETCH(int, reading);
     QFETCH(QString, afterLeaving);
 
-    auto* spin = form_->findChild<SpinEdit*>(field);
+    auto* spin = form_->findChild<tavorlin::SpinEdit*>(field);
     QVERIFY(spin);
     QLineEdit* line = spin->findChild<QLineEdit*>();
     spin->setFocus();
@@ -215,7 +215,7 @@ void BadInputTest::entry()
 
 int main(int argc, char** argv)
 {
-    TavorlinApplication app(argc, argv);
+    tavorlin::Application app(argc, argv);
     app.setApplicationDisplayName(QStringLiteral("Tavorlin-Bilder"));
     BadInputTest test;
     return QTest::qExec(&test, argc, argv);

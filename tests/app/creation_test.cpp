@@ -5,8 +5,7 @@
 // and how it seeds the random source. The test brings its own offscreen
 // screens, larger than the window, so that centring has something to move.
 
-#include "picture_generator.h"
-#include "random_source.h"
+#include "../clock_seeding.h"
 #include "tavorlin_application.h"
 #include "utavorlin.h"
 
@@ -15,7 +14,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <cstdio>
-#include <vector>
+#include <string>
 
 namespace {
 
@@ -42,17 +41,6 @@ QByteArray screenConfiguration()
         .toUtf8();
 }
 
-// The rectangles of a picture, edge by edge.
-std::vector<int> edges(const tavorlin::PictureGenerator& picture)
-{
-    std::vector<int> all;
-    for (int i = 0; i < picture.RectCount; ++i) {
-        const tavorlin::TIdRect& r = picture.Rects[static_cast<std::size_t>(i)];
-        all.insert(all.end(), {r.Left, r.Top, r.Right, r.Bottom});
-    }
-    return all;
-}
-
 } // namespace
 
 class CreationTest : public QObject {
@@ -67,7 +55,6 @@ void CreationTest::centredOnThePrimaryScreenThenWhereTheUserPutsIt()
     QCOMPARE(QGuiApplication::primaryScreen()->geometry(), PrimaryScreen);
     // (1602 - 987) / 2 = 307 and (901 - 704) / 2 = 98, from the screen's corner.
     const QPoint centred(1920 + 307, 40 + 98);
-    QCOMPARE(::firstShowPosition(PrimaryScreen), centred);
 
     TForm1 form;
     form.show();
@@ -83,31 +70,10 @@ void CreationTest::centredOnThePrimaryScreenThenWhereTheUserPutsIt()
     QCOMPARE(form.pos(), QPoint(100, 60));
 }
 
-// With the source seeded with a known value just before, a window that did not
-// seed it would make exactly the picture a source with that value makes. One
-// seeded with a constant would make the same picture twice.
 void CreationTest::seedsTheRandomSourceFromTheClock()
 {
-    constexpr std::uint32_t known = 4242;
-    std::vector<int> created[2];
-    tavorlin::PictureParameters controls;
-    for (auto& picture : created) {
-        tavorlin::processRandom().seed(known);
-        TForm1 form;
-        QCOMPARE(form.generationCount(), 1);
-        QCOMPARE(form.picture().RectCount, 40);
-        picture = edges(form.picture());
-        controls = form.readParameters();
-    }
-
-    tavorlin::RandomSource unseeded(known);
-    tavorlin::PictureGenerator reference(unseeded);
-    reference.Button1Click(controls);
-    QCOMPARE(reference.RectCount, 40);
-
-    QVERIFY2(created[0] != edges(reference), "the first window's picture follows the known seed");
-    QVERIFY2(created[1] != edges(reference), "the second window's picture follows the known seed");
-    QVERIFY2(created[0] != created[1], "two windows made the same picture");
+    const std::string fault = tavorlin::test_support::clockSeedingFault<TForm1>();
+    QVERIFY2(fault.empty(), fault.c_str());
 }
 
 int main(int argc, char** argv)
@@ -127,7 +93,7 @@ int main(int argc, char** argv)
     file.close();
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(path));
 
-    TavorlinApplication app(argc, argv);
+    tavorlin::Application app(argc, argv);
     app.setApplicationDisplayName(QStringLiteral("Tavorlin-Bilder"));
     CreationTest test;
     return QTest::qExec(&test, argc, argv);

@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Tavorlin-Bilder developers
 // SPDX-License-Identifier: MIT
 
+// The toolkit's own texts in German, and English where the catalogue is missing.
+
 #include "german_texts.h"
 #include "spin_edit.h"
 #include "tavorlin_application.h"
@@ -50,7 +52,7 @@ private:
 
 // The entries of a spin field's own context menu, opened the way a right
 // click opens it.
-QStringList contextMenuEntries(SpinEdit& spin)
+QStringList contextMenuEntries(tavorlin::SpinEdit& spin)
 {
     QStringList entries;
     WhileModal reader([] { return QApplication::activePopupWidget(); },
@@ -101,7 +103,7 @@ void GermanTextsTest::missingCatalogueKeepsEnglish()
     QCOMPARE(QCoreApplication::translate("QLineEdit", "&Undo"), QStringLiteral("&Undo"));
 
     // A context menu still opens, in English.
-    SpinEdit spin(5, 100, 40);
+    tavorlin::SpinEdit spin(tavorlin::form::Spin1);
     spin.show();
     QVERIFY(QTest::qWaitForWindowExposed(&spin));
     const QStringList entries = contextMenuEntries(spin);
@@ -133,7 +135,7 @@ void GermanTextsTest::contextMenu()
     translator_ = installGermanToolkitTexts();
     QVERIFY(translator_);
 
-    SpinEdit spin(5, 100, 40);
+    tavorlin::SpinEdit spin(tavorlin::form::Spin1);
     spin.show();
     QVERIFY(QTest::qWaitForWindowExposed(&spin));
     const QStringList entries = contextMenuEntries(spin);
@@ -152,7 +154,7 @@ void GermanTextsTest::errorBoxButton()
 {
     translator_ = installGermanToolkitTexts();
     QVERIFY(translator_);
-    auto* app = qobject_cast<TavorlinApplication*>(QCoreApplication::instance());
+    auto* app = qobject_cast<tavorlin::Application*>(QCoreApplication::instance());
     QVERIFY(app);
 
     QString buttonText;
@@ -173,7 +175,7 @@ void GermanTextsTest::errorBoxButton()
                           }
                       });
     // The default box of the application: modal, ended by its button.
-    app->showException(std::make_exception_ptr(std::runtime_error("Ungültige Zahl")));
+    tavorlin::Application::showError("Tavorlin-Bilder", "Ungültige Zahl.");
     QCOMPARE(boxText, QStringLiteral("Ungültige Zahl."));
     // "OK" is German as well; the catalogue the button's text comes from is
     // loaded, as its neighbour there shows.
@@ -183,7 +185,7 @@ void GermanTextsTest::errorBoxButton()
 
 int main(int argc, char** argv)
 {
-    TavorlinApplication app(argc, argv);
+    tavorlin::Application app(argc, argv);
     app.setApplicationDisplayName(QStringLiteral("Tavorlin-Bilder"));
     GermanTextsTest test;
     return QTest::qExec(&test, argc, argv);

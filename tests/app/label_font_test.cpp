@@ -99,7 +99,7 @@ void LabelFontTest::captionsAreWhole()
 
 int main(int argc, char** argv)
 {
-    TavorlinApplication app(argc, argv);
+    tavorlin::Application app(argc, argv);
     LabelFontTest test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -105,7 +105,7 @@ private:
 
 void SoakTest::initTestCase()
 {
-    auto* app = qobject_cast<TavorlinApplication*>(QCoreApplication::instance());
+    auto* app = qobject_cast<tavorlin::Application*>(QCoreApplication::instance());
     QVERIFY(app);
     app->setErrorBox([this](const QString&, const QString& text) { errors_.append(text); });
 }
@@ -163,7 +163,7 @@ void SoakTest::press()
 
 void SoakTest::schemeByKeyboard()
 {
-    RadioGroup& group = *form_->Radiogroup1;
+    tavorlin::RadioGroup& group = *form_->Radiogroup1;
     const int from = group.itemIndex();
     group.item(from)->setFocus();
     const Qt::Key keys[] = {Qt::Key_Right, Qt::Key_Left, Qt::Key_Down, Qt::Key_Up};
@@ -182,8 +182,8 @@ void SoakTest::schemeByKeyboard()
 
 void SoakTest::typeIntoSpin()
 {
-    SpinEdit* spins[] = {form_->Spin1, form_->Spin2, form_->Spin3, form_->Spin4};
-    SpinEdit* spin = spins[actions_() % 4];
+    tavorlin::SpinEdit* spins[] = {form_->Spin1(), form_->Spin2(), form_->Spin3(), form_->Spin4()};
+    tavorlin::SpinEdit* spin = spins[actions_() % 4];
     const QString& text = Typed[actions_() % std::size(Typed)];
     action_ +=
         QStringLiteral(" into ") + spin->objectName() + QStringLiteral(" \"") + text + QLatin1Char('"');
@@ -313,9 +313,9 @@ void SoakTest::throughTheWindow()
         if (done >= nextExtremes) {
             nextExtremes += Generations / 2;
             action_ += QStringLiteral("extremes: largest picture");
-            for (SpinEdit* spin : {form_->Spin1, form_->Spin2, form_->Spin3, form_->Spin4})
+            for (tavorlin::SpinEdit* spin : {form_->Spin1(), form_->Spin2(), form_->Spin3(), form_->Spin4()})
                 spin->findChild<QLineEdit*>()->setText(
-                    QString::number(spin == form_->Spin4 ? 0 : spin->maximum()));
+                    QString::number(spin == form_->Spin4() ? 0 : spin->maximum()));
             action_ += QStringLiteral(", resize");
             resizeTo(LargestBox);
             action_ += QStringLiteral(", partial repaint");
@@ -368,7 +368,7 @@ int main(int argc, char** argv)
     // of many sizes left in the heap, which varies by tens of MiB.
     mallopt(M_MMAP_THRESHOLD, 1024 * 1024);
 #endif
-    TavorlinApplication app(argc, argv);
+    tavorlin::Application app(argc, argv);
     app.setApplicationDisplayName(QStringLiteral("Tavorlin-Bilder"));
     SoakTest test;
     return QTest::qExec(&test, argc, argv);

@@ -1,11 +1,17 @@
 // SPDX-FileCopyrightText: 2026 The Tavorlin-Bilder developers
 // SPDX-License-Identifier: MIT
 
+// The Qt spin edit as a translator: which keys, wheel turns and clicks are one step,
+// that leaving is reported, and that Enter goes on to the window. What a step or
+// leaving does to the text is the shared window's, tested with it.
+
 #include "spin_edit.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QSpontaneKeyEvent>
 #include <QTest>
 #include <QVBoxLayout>
@@ -15,41 +21,27 @@
 namespace {
 
 // A field for the count, 5 .. 100 at 40, and a button to take the focus away,
-// in an active window.
+// in an active window; it records the steps the field reports.
 struct FieldWindow {
     QWidget window;
-    SpinEdit* spin = new SpinEdit(5, 100, 40);
+    tavorlin::SpinEdit* spin = new tavorlin::SpinEdit(tavorlin::form::Spin1);
     QPushButton* other = new QPushButton(QStringLiteral("other"));
+    QList<int> steps;
+    int left = 0;
 
     FieldWindow()
     {
         auto* layout = new QVBoxLayout(&window);
         layout->addWidget(spin);
         layout->addWidget(other);
+        QObject::connect(spin, &tavorlin::SpinEdit::stepped,
+                         [this](int direction) { steps.append(direction); });
+        QObject::connect(spin, &tavorlin::SpinEdit::focusLeft, [this] { ++left; });
         window.show();
         window.activateWindow();
     }
     bool active() { return QTest::qWaitForWindowActive(&window); }
 };
-
-} // namespace
-
-class SpinEditTest : public QObject {
-    Q_OBJECT
-private slots:
-    void value_data();
-    void value();
-    void stepping_data();
-    void stepping();
-    void leavingBringsIntoRange_data();
-    void leavingBringsIntoRange();
-    void onlyTheseStep_data();
-    void onlyTheseStep();
-};
-
-namespace {
-
-void typeInto(SpinEdit& spin, const QString& text) { spin.findChild<QLineEdit*>()->setText(text); }
 
 // A turn of the wheel with the pointer over the middle of `target`, as the
 // window system delivers it: to the window, which passes it on to the
@@ -66,125 +58,47 @@ void wheelOver(QWidget& target, int delta, Qt::KeyboardModifiers modifiers)
 
 } // namespace
 
-void SpinEditTest::value_data()
-{
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<int>("value");
-    // clang-format off
-    QTest::newRow("in range") << "42" << 42;
-    QTest::newRow("above the maximum") << "500" << 500;
-    QTest::newRow("below the minimum") << "-5" << -5;
-    QTest::newRow("empty") << "" << 5;
-    QTest::newRow("letters") << "abc" << 5;
-    QTest::newRow("digits and letters") << "12a" << 5;
-    QTest::newRow("beyond 32 bits") << "2147483648" << 5;
-    QTest::newRow("largest 32-bit") << "2147483647" << 2147483647;
-    // clang-format on
-}
-
-void SpinEditTest::value()
-{
-    QFETCH(QString, text);
-    QFETCH(int, value);
-    SpinEdit spin(5, 100, 40);
-    typeInto(spin, text);
-    QCOMPARE(spin.value(), value);
-    // Reading the value leaves the text alone.
-    QCOMPARE(spin.text(), text);
-}
-
-void SpinEditTest::stepping_data()
-{
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<int>("key");
-    QTest::addColumn<QString>("after");
-    // clang-format off
-    QTest::newRow("up") << "40" << int(Qt::Key_Up) << "41";
-    QTest::newRow("down") << "40" << int(Qt::Key_Down) << "39";
-    QTest::newRow("up at the maximum") << "100" << int(Qt::Key_Up) << "100";
-    QTest::newRow("down at the minimum") << "5" << int(Qt::Key_Down) << "5";
-    QTest::newRow("down from above the range") << "500" << int(Qt::Key_Down) << "100";
-    QTest::newRow("up from below the range") << "-5" << int(Qt::Key_Up) << "5";
-    QTest::newRow("up from no integer") << "abc" << int(Qt::Key_Up) << "6";
-    // clang-format on
-}
-
-void SpinEditTest::stepping()
-{
-    QFETCH(QString, text);
-    QFETCH(int, key);
-    QFETCH(QString, after);
-    SpinEdit spin(5, 100, 40);
-    typeInto(spin, text);
-    QTest::keyClick(&spin, Qt::Key(key));
-    QCOMPARE(spin.text(), after);
-}
-
-void SpinEditTest::leavingBringsIntoRange_data()
-{
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("after");
-    // clang-format off
-    QTest::newRow("in range stays") << "40" << "40";
-    QTest::newRow("above the maximum") << "500" << "100";
-    QTest::newRow("below the minimum") << "-5" << "5";
-    // clang-format on
-    // Reads as the minimum, which is in range.
-    // clang-format off
-    QTest::newRow("no integer stays") << "abc" << "abc";
-    // clang-format on
-}
-
-void SpinEditTest::leavingBringsIntoRange()
-{
-    QFETCH(QString, text);
-    QFETCH(QString, after);
-    FieldWindow window;
-    QVERIFY(window.active());
-    SpinEdit* spin = window.spin;
-    QPushButton* other = window.other;
-    spin->setFocus();
-    QVERIFY(spin->hasFocus());
-    // Typed key by key, the text stands as typed, in range or not, while the
-    // field has the focus.
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(QApplication::focusWidget(), text);
-    QCOMPARE(spin->text(), text);
-    other->setFocus();
-    QCOMPARE(spin->text(), after);
-}
+class SpinEditTest : public QObject {
+    Q_OBJECT
+private slots:
+    void onlyTheseStep_data();
+    void onlyTheseStep();
+    void leavingIsReportedAndTheTextStays();
+    void enterGoesOnToTheWindow();
+};
 
 void SpinEditTest::onlyTheseStep_data()
 {
     QTest::addColumn<QString>("action"); // "key", "wheel", or "click" on the small buttons
     QTest::addColumn<int>("what");       // the key, the wheel's angle in eighths of a degree, up (1) or down
     QTest::addColumn<int>("modifiers");
-    QTest::addColumn<bool>("focused"); // the field has the focus before
-    QTest::addColumn<QString>("after");
+    QTest::addColumn<bool>("focused");  // the field has the focus before
+    QTest::addColumn<int>("step");      // the one step reported, or 0 for none
+    QTest::addColumn<QString>("after"); // the text
 
     const int none = Qt::NoModifier;
     const int ctrl = Qt::ControlModifier;
     const int alt = Qt::AltModifier;
     // clang-format off
-    QTest::newRow("Up steps by one") << "key" << int(Qt::Key_Up) << none << true << "41";
-    QTest::newRow("Ctrl+Up steps by one") << "key" << int(Qt::Key_Up) << ctrl << true << "41";
-    QTest::newRow("Ctrl+Down steps by one") << "key" << int(Qt::Key_Down) << ctrl << true << "39";
-    QTest::newRow("PageUp does nothing") << "key" << int(Qt::Key_PageUp) << none << true << "40";
-    QTest::newRow("PageDown does nothing") << "key" << int(Qt::Key_PageDown) << none << true << "40";
-    QTest::newRow("a digit is typed") << "key" << int(Qt::Key_5) << none << true << "405";
-    QTest::newRow("Alt+letter types nothing") << "key" << int(Qt::Key_Z) << alt << true << "40";
-    QTest::newRow("Alt+digit types nothing") << "key" << int(Qt::Key_5) << alt << true << "40";
-    QTest::newRow("wheel up over the field being edited") << "wheel" << 120 << none << true << "41";
-    QTest::newRow("wheel down over the field being edited") << "wheel" << -120 << none << true << "39";
-    QTest::newRow("wheel with Ctrl steps by one") << "wheel" << 120 << ctrl << true << "41";
-    QTest::newRow("two notches at once") << "wheel" << 240 << none << true << "41";
-    QTest::newRow("half a notch") << "wheel" << 60 << none << true << "40";
-    QTest::newRow("click on the up button") << "click" << 1 << none << true << "41";
-    QTest::newRow("Ctrl+click on the up button") << "click" << 1 << ctrl << true << "41";
-    QTest::newRow("Ctrl+click on the down button") << "click" << -1 << ctrl << true << "39";
-    QTest::newRow("wheel up over another field") << "wheel" << 120 << none << false << "40";
-    QTest::newRow("wheel down over another field") << "wheel" << -120 << none << false << "40";
-    QTest::newRow("wheel with Ctrl over another field") << "wheel" << 120 << ctrl << false << "40";
+    QTest::newRow("Up steps by one") << "key" << int(Qt::Key_Up) << none << true << 1 << "40";
+    QTest::newRow("Ctrl+Up steps by one") << "key" << int(Qt::Key_Up) << ctrl << true << 1 << "40";
+    QTest::newRow("Ctrl+Down steps by one") << "key" << int(Qt::Key_Down) << ctrl << true << -1 << "40";
+    QTest::newRow("PageUp does nothing") << "key" << int(Qt::Key_PageUp) << none << true << 0 << "40";
+    QTest::newRow("PageDown does nothing") << "key" << int(Qt::Key_PageDown) << none << true << 0 << "40";
+    QTest::newRow("a digit is typed") << "key" << int(Qt::Key_5) << none << true << 0 << "405";
+    QTest::newRow("Alt+letter types nothing") << "key" << int(Qt::Key_Z) << alt << true << 0 << "40";
+    QTest::newRow("Alt+digit types nothing") << "key" << int(Qt::Key_5) << alt << true << 0 << "40";
+    QTest::newRow("wheel up over the field being edited") << "wheel" << 120 << none << true << 1 << "40";
+    QTest::newRow("wheel down over the field being edited") << "wheel" << -120 << none << true << -1 << "40";
+    QTest::newRow("wheel with Ctrl steps by one") << "wheel" << 120 << ctrl << true << 1 << "40";
+    QTest::newRow("two notches at once") << "wheel" << 240 << none << true << 1 << "40";
+    QTest::newRow("half a notch") << "wheel" << 60 << none << true << 0 << "40";
+    QTest::newRow("click on the up button") << "click" << 1 << none << true << 1 << "40";
+    QTest::newRow("Ctrl+click on the up button") << "click" << 1 << ctrl << true << 1 << "40";
+    QTest::newRow("Ctrl+click on the down button") << "click" << -1 << ctrl << true << -1 << "40";
+    QTest::newRow("wheel up over another field") << "wheel" << 120 << none << false << 0 << "40";
+    QTest::newRow("wheel down over another field") << "wheel" << -120 << none << false << 0 << "40";
+    QTest::newRow("wheel with Ctrl over another field") << "wheel" << 120 << ctrl << false << 0 << "40";
     // clang-format on
 }
 
@@ -194,11 +108,12 @@ void SpinEditTest::onlyTheseStep()
     QFETCH(int, what);
     QFETCH(int, modifiers);
     QFETCH(bool, focused);
+    QFETCH(int, step);
     QFETCH(QString, after);
 
     FieldWindow window;
     QVERIFY(window.active());
-    SpinEdit* spin = window.spin;
+    tavorlin::SpinEdit* spin = window.spin;
     QPushButton* other = window.other;
     QWidget* focus = focused ? static_cast<QWidget*>(spin) : other;
     focus->setFocus();
@@ -214,9 +129,40 @@ void SpinEditTest::onlyTheseStep()
     } else {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key(what), mods);
     }
+    QCOMPARE(window.steps, step ? QList<int>{step} : QList<int>{});
     QCOMPARE(spin->text(), after);
     // The wheel never moves the focus.
     QVERIFY(focus->hasFocus());
+}
+
+void SpinEditTest::leavingIsReportedAndTheTextStays()
+{
+    FieldWindow window;
+    QVERIFY(window.active());
+    window.spin->setFocus();
+    // Typed key by key, the text stands as typed, in range or not.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("500"));
+    QCOMPARE(window.spin->text(), QStringLiteral("500"));
+    QCOMPARE(window.left, 0);
+    window.other->setFocus();
+    QCOMPARE(window.left, 1);
+    QCOMPARE(window.spin->text(), QStringLiteral("500"));
+    QVERIFY(window.steps.isEmpty());
+}
+
+void SpinEditTest::enterGoesOnToTheWindow()
+{
+    FieldWindow window;
+    QVERIFY(window.active());
+    window.spin->setFocus();
+    for (const int key : {int(Qt::Key_Return), int(Qt::Key_Enter)}) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QCoreApplication::sendEvent(window.spin, &press);
+        QVERIFY(!press.isAccepted());
+    }
+    QCOMPARE(window.spin->text(), QStringLiteral("40"));
+    QVERIFY(window.steps.isEmpty());
 }
 
 QTEST_MAIN(SpinEditTest)

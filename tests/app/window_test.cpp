@@ -1,7 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Tavorlin-Bilder developers
 // SPDX-License-Identifier: MIT
 
+// The Qt window as a person drives it: its controls, keys, clicks and paint
+// requests, on the offscreen platform, against the cases both toolkits share.
+
 #include "../failing_form.h"
+#include "../window_cases.h"
 #include "paint_box.h"
 #include "presentation.h"
 #include "radio_group.h"
@@ -23,7 +27,36 @@
 
 namespace {
 
-using FailingForm = tavorlin::testing::FailingForm<TForm1>;
+using FailingForm = tavorlin::test_support::FailingForm<TForm1>;
+namespace cases = tavorlin::test_support;
+
+Qt::Key qtKey(cases::Arrow key)
+{
+    switch (key) {
+    case cases::Arrow::Up:
+        return Qt::Key_Up;
+    case cases::Arrow::Down:
+        return Qt::Key_Down;
+    case cases::Arrow::Left:
+        return Qt::Key_Left;
+    case cases::Arrow::Right:
+        break;
+    }
+    return Qt::Key_Right;
+}
+
+Qt::Key qtKey(cases::Key key)
+{
+    switch (key) {
+    case cases::Key::Enter:
+        return Qt::Key_Return;
+    case cases::Key::KeypadEnter:
+        return Qt::Key_Enter;
+    case cases::Key::Escape:
+        break;
+    }
+    return Qt::Key_Escape;
+}
 
 // What the screen shows of the paint box; read from the window system so
 // that reading starts no paint request of its own.
@@ -71,7 +104,7 @@ QWidget* focusOwner()
 {
     QWidget* focus = QApplication::focusWidget();
     // A spin edit's inner line may hold the focus for it.
-    if (focus && qobject_cast<SpinEdit*>(focus->parentWidget()))
+    if (focus && qobject_cast<tavorlin::SpinEdit*>(focus->parentWidget()))
         return focus->parentWidget();
     return focus;
 }
@@ -87,13 +120,13 @@ private slots:
     void controls_data();
     void controls();
     void windowAndPanels();
-    void firstShowPosition_data();
-    void firstShowPosition();
 
     void creationDrawsHiddenThenFirstPaintDraws();
-    void readings_data();
-    void readings();
-    void countTypedAndRepaintedWhileFocused();
+    void typedAndRepaintedWhileFocused_data();
+    void typedAndRepaintedWhileFocused();
+    void steps_data();
+    void steps();
+    void typingAfterAStepReplacesTheValue();
     void sizeTypedAndRepaintedWhileFocused_data();
     void sizeTypedAndRepaintedWhileFocused();
 
@@ -130,7 +163,7 @@ private:
 void WindowTest::init()
 {
     errors_.clear();
-    auto* app = qobject_cast<TavorlinApplication*>(QCoreApplication::instance());
+    auto* app = qobject_cast<tavorlin::Application*>(QCoreApplication::instance());
     QVERIFY(app);
     app->setErrorBox([this](const QString& title, const QString& text) {
         QCOMPARE(title, QStringLiteral("Tavorlin-Bilder"));
@@ -167,28 +200,12 @@ void WindowTest::controls_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("minimum");
     QTest::addColumn<int>("maximum");
-
-    // clang-format off
-    QTest::newRow("Label6") << "Label6" << "Panel3" << QRect(16, 16, 0, 0) << "Parameter" << 0 << 0;
-    QTest::newRow("Label4") << "Label4" << "Panel3" << QRect(16, 48, 0, 0) << "Anzahl" << 0 << 0;
-    QTest::newRow("Spin1") << "Spin1" << "Panel3" << QRect(80, 44, 57, 26) << "40" << 5 << 100;
-    QTest::newRow("Label5") << "Label5" << "Panel3" << QRect(19, 80, 0, 0) << "x-Größe" << 0 << 0;
-    QTest::newRow("Spin2") << "Spin2" << "Panel3" << QRect(80, 76, 57, 26) << "750" << 100 << 1000;
-    QTest::newRow("Label2") << "Label2" << "Panel3" << QRect(19, 112, 0, 0) << "y-Größe" << 0 << 0;
-    QTest::newRow("Spin3") << "Spin3" << "Panel3" << QRect(80, 108, 57, 26) << "600" << 100 << 1000;
-    QTest::newRow("Label3") << "Label3" << "Panel3" << QRect(16, 144, 0, 0) << "Weiß-%" << 0 << 0;
-    QTest::newRow("Spin4") << "Spin4" << "Panel3" << QRect(80, 140, 57, 26) << "0" << 0 << 100;
-    QTest::newRow("Button1") << "Button1" << "Panel3" << QRect(16, 176, 124, 25) << "Zeichnen" << 0 << 0;
-    QTest::newRow("Radiogroup1") << "Radiogroup1" << "Panel3" << QRect(16, 216, 121, 81) << "Farbmuster" << 0
-                                 << 0;
-    QTest::newRow("Label1") << "Label1" << "Panel3" << QRect(16, 312, 115, 42)
-                            << "Konstruktion von \nBildern im Stil von \nQuimo Tavorlin" << 0 << 0;
-    QTest::newRow("Panel3") << "Panel3" << "tavorlin" << QRect(0, 0, 161, 665) << "" << 0 << 0;
-    QTest::newRow("Paintbox1") << "Paintbox1" << "tavorlin" << QRect(161, 0, 810, 665) << "" << 0 << 0;
-    QTest::newRow("tavorlin") << "tavorlin" << "Panel1" << QRect(0, 0, 971, 665) << "" << 0 << 0;
-    QTest::newRow("Panel1") << "Panel1" << "Panel2" << QRect(0, 0, 971, 665) << "" << 0 << 0;
-    QTest::newRow("Panel2") << "Panel2" << "Form1" << QRect(0, 0, 971, 665) << "" << 0 << 0;
-    // clang-format on
+    QTest::addColumn<int>("fontPixels");
+    QTest::addColumn<bool>("bold");
+    for (const cases::ControlCase& c : cases::Controls)
+        QTest::newRow(c.name) << QString::fromUtf8(c.name) << QString::fromUtf8(c.parent)
+                              << QRect(c.left, c.top, c.width, c.height) << QString::fromUtf8(c.text)
+                              << c.minimum << c.maximum << c.fontPixels << c.bold;
 }
 
 void WindowTest::controls()
@@ -199,6 +216,8 @@ void WindowTest::controls()
     QFETCH(QString, text);
     QFETCH(int, minimum);
     QFETCH(int, maximum);
+    QFETCH(int, fontPixels);
+    QFETCH(bool, bold);
 
     auto* widget = form_->findChild<QWidget*>(name);
     QVERIFY(widget);
@@ -207,15 +226,18 @@ void WindowTest::controls()
         QCOMPARE(widget->pos(), place.topLeft());
     else
         QCOMPARE(widget->geometry(), place);
+    if (fontPixels > 0) {
+        QCOMPARE(widget->font().pixelSize(), fontPixels);
+        QCOMPARE(widget->font().bold(), bold);
+    }
 
     if (auto* label = qobject_cast<QLabel*>(widget)) {
         QCOMPARE(label->text(), text);
-        QVERIFY(label->rect().contains(label->contentsRect()));
     } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
         QCOMPARE(button->text(), text);
-    } else if (auto* group = qobject_cast<RadioGroup*>(widget)) {
+    } else if (auto* group = qobject_cast<tavorlin::RadioGroup*>(widget)) {
         QCOMPARE(group->title(), text);
-    } else if (auto* spin = qobject_cast<SpinEdit*>(widget)) {
+    } else if (auto* spin = qobject_cast<tavorlin::SpinEdit*>(widget)) {
         QCOMPARE(spin->text(), text);
         QCOMPARE(spin->minimum(), minimum);
         QCOMPARE(spin->maximum(), maximum);
@@ -233,18 +255,18 @@ void WindowTest::windowAndPanels()
     QCOMPARE(form.font().family(), QStringLiteral("Verdana"));
     QCOMPARE(form.font().pixelSize(), 12);
     QCOMPARE(form.Panel3->font().pixelSize(), 13);
-    QCOMPARE(form.Label4->font().pixelSize(), 13);
-    QCOMPARE(form.Label1->font().pixelSize(), 12);
+    QCOMPARE(form.Label4()->font().pixelSize(), 13);
+    QCOMPARE(form.Label1()->font().pixelSize(), 12);
 
-    QVERIFY(form.Label6->font().bold());
-    QCOMPARE(form.Label6->palette().color(QPalette::WindowText), QColor(0, 0, 128));
-    QVERIFY(!form.Label4->font().bold());
+    QVERIFY(form.Label6()->font().bold());
+    QCOMPARE(form.Label6()->palette().color(QPalette::WindowText), QColor(0, 0, 128));
+    QVERIFY(!form.Label4()->font().bold());
     QCOMPARE(form.Panel3->palette().color(QPalette::Window), QColor(240, 240, 240));
     for (QWidget* panel : {form.Panel2, form.Panel1, form.tavorlin})
         QCOMPARE(panel->palette().color(QPalette::Window), QColor(Qt::white));
 
     // Items 1 to 9, three to a column, column by column; "1" selected.
-    RadioGroup& group = *form.Radiogroup1;
+    tavorlin::RadioGroup& group = *form.Radiogroup1;
     QCOMPARE(group.count(), 9);
     QCOMPARE(group.itemIndex(), 0);
     for (int i = 0; i < 9; ++i) {
@@ -258,26 +280,6 @@ void WindowTest::windowAndPanels()
     }
     QVERIFY(group.item(1)->y() > group.item(0)->y());
     QVERIFY(group.item(3)->x() > group.item(0)->x());
-}
-
-void WindowTest::firstShowPosition_data()
-{
-    QTest::addColumn<QRect>("screen");
-    QTest::addColumn<QPoint>("position");
-    // clang-format off
-    QTest::newRow("1280 x 800") << QRect(0, 0, 1280, 800) << QPoint(146, 48);
-    QTest::newRow("1920 x 1080") << QRect(0, 0, 1920, 1080) << QPoint(466, 188);
-    QTest::newRow("odd differences truncate") << QRect(0, 0, 1000, 705) << QPoint(6, 0);
-    QTest::newRow("smaller than the window") << QRect(0, 0, 800, 600) << QPoint(0, 0);
-    QTest::newRow("screen not at the origin") << QRect(100, 50, 1280, 800) << QPoint(246, 98);
-    // clang-format on
-}
-
-void WindowTest::firstShowPosition()
-{
-    QFETCH(QRect, screen);
-    QFETCH(QPoint, position);
-    QCOMPARE(::firstShowPosition(screen), position);
 }
 
 void WindowTest::creationDrawsHiddenThenFirstPaintDraws()
@@ -302,70 +304,72 @@ void WindowTest::creationDrawsHiddenThenFirstPaintDraws()
     QCOMPARE(onScreen(form), expectedPresentation(form));
 }
 
-void WindowTest::readings_data()
+void WindowTest::typedAndRepaintedWhileFocused_data()
 {
-    QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("text");
-    QTest::addColumn<int>("used");
-
-    const QString texts[] = {"", "abc", "-5", "0", "500", "99999", "2147483648"};
-    const int count[] = {5, 5, 5, 5, 100, 100, 5};
-    const int size[] = {100, 100, -5, 0, 500, 99999, 100};
-    const int white[] = {0, 0, -5, 0, 500, 99999, 0};
-    for (int i = 0; i < 7; ++i) {
-        const QByteArray shown = texts[i].isEmpty() ? QByteArray("empty") : texts[i].toUtf8();
-        // clang-format off
-        QTest::newRow("count " + shown) << "Spin1" << texts[i] << count[i];
-        QTest::newRow("width " + shown) << "Spin2" << texts[i] << size[i];
-        QTest::newRow("height " + shown) << "Spin3" << texts[i] << size[i];
-        QTest::newRow("white " + shown) << "Spin4" << texts[i] << white[i];
-        // clang-format on
-    }
-    // clang-format off
-    QTest::newRow("count in range") << "Spin1" << "17" << 17;
-    QTest::newRow("width at the maximum") << "Spin2" << "1000" << 1000;
-    QTest::newRow("width just above the maximum") << "Spin2" << "1001" << 1001;
-    // clang-format on
+    QTest::addColumn<int>("read");
+    QTest::addColumn<int>("rectangles");
+    for (const cases::TypedCase& c : cases::TypedCases)
+        QTest::newRow(c.name) << QString::fromUtf8(c.text) << c.read << c.rectangles;
 }
 
-void WindowTest::readings()
+void WindowTest::typedAndRepaintedWhileFocused()
 {
-    QFETCH(QString, field);
     QFETCH(QString, text);
-    QFETCH(int, used);
+    QFETCH(int, read);
+    QFETCH(int, rectangles);
+    showForm();
+    form_->Spin1()->setFocus();
+    QTest::keyClick(focusOwner(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(focusOwner(), Qt::Key_Delete);
+    QTest::keyClicks(QApplication::focusWidget(), text);
+    QCOMPARE(form_->Spin1()->text(), text);
+    QCOMPARE(form_->readParameters().count, read);
 
-    auto* spin = form_->findChild<SpinEdit*>(field);
-    QVERIFY(spin);
-    spin->findChild<QLineEdit*>()->setText(text);
-    form_->Button1Click();
+    const int before = form_->generationCount();
+    form_->Paintbox1->repaint();
+    QCOMPARE(form_->generationCount(), before + 1);
+    QCOMPARE(form_->picture().RectCount, rectangles);
+    QCOMPARE(focusOwner(), form_->Spin1());
+    QCOMPARE(form_->Spin1()->text(), text);
+}
 
-    const tavorlin::PictureGenerator& picture = form_->picture();
-    if (field == "Spin1")
-        QCOMPARE(picture.MaxCount, used);
-    else if (field == "Spin2")
-        QCOMPARE(picture.parameters().width, used);
-    else if (field == "Spin3")
-        QCOMPARE(picture.parameters().height, used);
-    else
-        QCOMPARE(picture.parameters().whiteShare, used);
-
-    if (used < 1 && field != "Spin1" && field != "Spin4") {
-        // No picture: the hidden one from creation stays.
-        QCOMPARE(tavorlin::toQSize(picture.offScreen().image().size()), QSize(750, 600));
+void WindowTest::steps_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("after");
+    for (const cases::StepCase& c : cases::StepCases) {
+        const int key = c.key == cases::StepKey::Up     ? Qt::Key_Up
+                        : c.key == cases::StepKey::Down ? Qt::Key_Down
+                                                        : Qt::Key_Tab;
+        QTest::newRow(c.name) << QString::fromUtf8(c.text) << key << QString::fromUtf8(c.after);
     }
 }
 
-void WindowTest::countTypedAndRepaintedWhileFocused()
+void WindowTest::steps()
+{
+    QFETCH(QString, text);
+    QFETCH(int, key);
+    QFETCH(QString, after);
+    showForm();
+    form_->Spin4()->setText(text);
+    form_->Spin4()->setFocus();
+    const int before = form_->generationCount();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+    QCOMPARE(form_->Spin4()->text(), after);
+    // Changing a value does not draw.
+    settle();
+    QCOMPARE(form_->generationCount(), before);
+}
+
+void WindowTest::typingAfterAStepReplacesTheValue()
 {
     showForm();
-    form_->Spin1->setFocus();
-    QTest::keyClick(focusOwner(), Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("500"));
-    QCOMPARE(form_->Spin1->text(), QStringLiteral("500"));
-    form_->Paintbox1->repaint();
-    QCOMPARE(form_->picture().MaxCount, 100);
-    QVERIFY(form_->Spin1->hasFocus() || form_->Spin1->isAncestorOf(QApplication::focusWidget()));
-    QCOMPARE(form_->Spin1->text(), QStringLiteral("500"));
+    form_->Spin4()->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("7"));
+    QCOMPARE(form_->Spin4()->text(), QStringLiteral("7"));
 }
 
 void WindowTest::sizeTypedAndRepaintedWhileFocused_data()
@@ -397,7 +401,7 @@ void WindowTest::sizeTypedAndRepaintedWhileFocused()
     QFETCH(QRect, shownPart);
     QFETCH(QPoint, shownAt);
     showForm();
-    auto* spin = form_->findChild<SpinEdit*>(field);
+    auto* spin = form_->findChild<tavorlin::SpinEdit*>(field);
     spin->setFocus();
     QTest::keyClick(focusOwner(), Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(QApplication::focusWidget(), typed);
@@ -433,12 +437,8 @@ void WindowTest::tabOrder_data()
 {
     QTest::addColumn<int>("selected");
     QTest::addColumn<bool>("backwards");
-    // clang-format off
-    QTest::newRow("item 1 forwards") << 0 << false;
-    QTest::newRow("item 1 backwards") << 0 << true;
-    QTest::newRow("item 5 forwards") << 4 << false;
-    QTest::newRow("item 9 backwards") << 8 << true;
-    // clang-format on
+    for (const cases::TabCase& c : cases::TabCases)
+        QTest::newRow(c.name) << c.selected << c.backwards;
 }
 
 void WindowTest::tabOrder()
@@ -451,14 +451,17 @@ void WindowTest::tabOrder()
     form_->Radiogroup1->setItemIndex(selected);
     form_->Radiogroup1->item(selected)->setFocus();
 
-    QList<QWidget*> chain = {form_->Button1, form_->Spin1, form_->Spin2,
-                             form_->Spin3,   form_->Spin4, form_->Radiogroup1->item(selected)};
+    QList<QWidget*> chain;
+    for (const char* name : cases::TabChain)
+        chain.append(form_->findChild<QWidget*>(QLatin1String(name)));
+    chain.append(form_->Radiogroup1->item(selected));
     if (backwards) {
         std::reverse(chain.begin(), chain.end());
         chain.removeFirst();
         chain.append(form_->Radiogroup1->item(selected));
     }
     for (QWidget* expected : chain) {
+        QVERIFY(expected);
         QTest::keyClick(QApplication::focusWidget(), backwards ? Qt::Key_Backtab : Qt::Key_Tab,
                         backwards ? Qt::ShiftModifier : Qt::NoModifier);
         QCOMPARE(focusOwner(), expected);
@@ -470,15 +473,8 @@ void WindowTest::arrowsInRadioGroup_data()
     QTest::addColumn<int>("from");
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("to");
-    // clang-format off
-    QTest::newRow("right") << 0 << int(Qt::Key_Right) << 1;
-    QTest::newRow("down crosses columns in item order") << 2 << int(Qt::Key_Down) << 3;
-    QTest::newRow("up") << 4 << int(Qt::Key_Up) << 3;
-    QTest::newRow("right wraps") << 8 << int(Qt::Key_Right) << 0;
-    QTest::newRow("down wraps") << 8 << int(Qt::Key_Down) << 0;
-    QTest::newRow("left wraps") << 0 << int(Qt::Key_Left) << 8;
-    QTest::newRow("up wraps") << 0 << int(Qt::Key_Up) << 8;
-    // clang-format on
+    for (const cases::ArrowCase& c : cases::ArrowCases)
+        QTest::newRow(c.name) << c.from << int(qtKey(c.key)) << c.to;
 }
 
 void WindowTest::arrowsInRadioGroup()
@@ -494,6 +490,7 @@ void WindowTest::arrowsInRadioGroup()
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
     QCOMPARE(form_->Radiogroup1->itemIndex(), to);
+    QVERIFY(!form_->Radiogroup1->item(from)->isChecked() || from == to);
     QCOMPARE(focusOwner(), form_->Radiogroup1->item(to));
     QCOMPARE(form_->generationCount(), before + 1);
     QCOMPARE(form_->picture().parameters().scheme, to);
@@ -501,35 +498,29 @@ void WindowTest::arrowsInRadioGroup()
 
 void WindowTest::keys_data()
 {
-    QTest::addColumn<QString>("focus");
+    QTest::addColumn<int>("focus");
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("generations");
     QTest::addColumn<int>("beeps");
-    // clang-format off
-    QTest::newRow("Enter on the button") << "Button1" << int(Qt::Key_Return) << 1 << 0;
-    QTest::newRow("keypad Enter on the button") << "Button1" << int(Qt::Key_Enter) << 1 << 0;
-    QTest::newRow("Enter on the radio group") << "Radiogroup1" << int(Qt::Key_Return) << 1 << 0;
-    QTest::newRow("keypad Enter on the radio group") << "Radiogroup1" << int(Qt::Key_Enter) << 1 << 0;
-    QTest::newRow("Enter in a spin edit") << "Spin1" << int(Qt::Key_Return) << 0 << 1;
-    QTest::newRow("keypad Enter in a spin edit") << "Spin3" << int(Qt::Key_Enter) << 0 << 1;
-    QTest::newRow("Escape on the button") << "Button1" << int(Qt::Key_Escape) << 0 << 0;
-    QTest::newRow("Escape on the radio group") << "Radiogroup1" << int(Qt::Key_Escape) << 0 << 0;
-    QTest::newRow("Escape in a spin edit") << "Spin2" << int(Qt::Key_Escape) << 0 << 0;
-    // clang-format on
+    for (const cases::KeyCase& c : cases::KeyCases)
+        QTest::newRow(c.name) << int(c.focus) << int(qtKey(c.key)) << c.generations << c.beeps;
 }
 
 void WindowTest::keys()
 {
-    QFETCH(QString, focus);
+    QFETCH(int, focus);
     QFETCH(int, key);
     QFETCH(int, generations);
     QFETCH(int, beeps);
     showForm();
-    QWidget* target =
-        focus == "Radiogroup1" ? form_->Radiogroup1->item(0) : form_->findChild<QWidget*>(focus);
+    const auto where = cases::Where(focus);
+    QWidget* target = where == cases::Where::Item     ? static_cast<QWidget*>(form_->Radiogroup1->item(0))
+                      : where == cases::Where::Button ? static_cast<QWidget*>(form_->Button1)
+                                                      : static_cast<QWidget*>(form_->Spin2());
     target->setFocus();
     settle();
     const int before = form_->generationCount();
+    const QString text = form_->Spin2()->text();
     beeps_ = 0;
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
@@ -540,6 +531,7 @@ void WindowTest::keys()
     QCOMPARE(focusOwner(), target);
     QVERIFY(form_->isVisible());
     QCOMPARE(form_->Radiogroup1->itemIndex(), 0);
+    QCOMPARE(form_->Spin2()->text(), text);
 }
 
 void WindowTest::buttonShowsFocus_data()
@@ -784,7 +776,7 @@ void WindowTest::paintFailureIsShownOnce()
 
 int main(int argc, char** argv)
 {
-    TavorlinApplication app(argc, argv);
+    tavorlin::Application app(argc, argv);
     app.setApplicationDisplayName(QStringLiteral("Tavorlin-Bilder"));
     WindowTest test;
     return QTest::qExec(&test, argc, argv);

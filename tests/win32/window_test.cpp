@@ -5,7 +5,9 @@
 // gives it, driven by keys and clicks through SendInput and read back from
 // its controls and from the paint box's pixels on screen.
 
+#include "../clock_seeding.h"
 #include "../failing_form.h"
+#include "../window_cases.h"
 #include "application.h"
 #include "presentation.h"
 #include "utavorlin.h"
@@ -40,7 +42,39 @@ namespace {
 namespace form = tavorlin::form;
 using tavorlin::application::wide;
 
-using FailingForm = tavorlin::testing::FailingForm<TForm1>;
+using FailingForm = tavorlin::test_support::FailingForm<TForm1>;
+namespace cases = tavorlin::test_support;
+
+WORD virtualKey(cases::Arrow key)
+{
+    switch (key) {
+    case cases::Arrow::Up:
+        return VK_UP;
+    case cases::Arrow::Down:
+        return VK_DOWN;
+    case cases::Arrow::Left:
+        return VK_LEFT;
+    case cases::Arrow::Right:
+        break;
+    }
+    return VK_RIGHT;
+}
+
+// The system tells the keypad's Enter from the main one only by a flag; both
+// are VK_RETURN to a program.
+WORD virtualKey(cases::Key key) { return key == cases::Key::Escape ? WORD{VK_ESCAPE} : WORD{VK_RETURN}; }
+
+// A window's text with LF where the system's texts have CR LF.
+std::wstring withCrLf(const char* text)
+{
+    std::wstring result;
+    for (wchar_t c : wide(text)) {
+        if (c == L'\n')
+            result += L'\r';
+        result += c;
+    }
+    return result;
+}
 
 std::wstring textOf(HWND window)
 {
@@ -63,11 +97,6 @@ RECT placeOf(HWND window)
     GetWindowRect(window, &rect);
     MapWindowPoints(HWND_DESKTOP, GetParent(window), reinterpret_cast<POINT*>(&rect), 2);
     return rect;
-}
-
-RECT rectOf(const form::Place& place)
-{
-    return RECT{place.left, place.top, place.left + place.width, place.top + place.height};
 }
 
 LOGFONTW fontOf(HWND window)
@@ -114,8 +143,7 @@ tavorlin::PixelImage onScreen(HWND window)
 tavorlin::PixelImage expectedPresentation(const TForm1& form)
 {
     tavorlin::PixelImage expected;
-    tavorlin::composePresentation(form.picture().offScreen().image(), form.Paintbox1->surfaceSize(),
-                                  expected);
+    tavorlin::composePresentation(form.picture().offScreen().image(), form.Paintbox1->size(), expected);
     return expected;
 }
 
@@ -247,7 +275,7 @@ protected:
         click(window, POINT{client.right / 2, client.bottom / 2});
     }
 
-    HWND item(int index) const { return form->Items[static_cast<std::size_t>(index)]; }
+    HWND item(int index) const { return form->Items()[static_cast<std::size_t>(index)]; }
 
     std::unique_ptr<FailingForm> form;
     std::vector<std::pair<std::wstring, std::wstring>> boxes;
@@ -290,89 +318,108 @@ TEST_F(WindowTest, CommonControlsSixFromTheManifest)
         << "comctl32 loaded from " << tavorlin::application::utf8(path);
 }
 
-struct LabelRow {
-    const form::LabelEntry* entry;
-    HWND TForm1::*field;
+class ControlTable : public WindowTest, public testing::WithParamInterface<cases::ControlCase> {
+protected:
+    // The window of a control by its name; a field by its edit.
+    HWND windowOf(std::string_view name) const
+    {
+        for (const form::LabelEntry* entry : form::Labels)
+            if (name == entry->name)
+                return form->label(*entry);
+        for (int i = 0; i < form::FieldCount; ++i)
+            if (name == form::Spins[i]->name)
+                return form->field(i)->edit();
+        const std::pair<std::string_view, HWND> others[] = {
+            {"Form1", form->Form1},     {"Panel2", form->Panel2},
+            {"Panel1", form->Panel1},   {"tavorlin", form->tavorlin},
+            {"Panel3", form->Panel3},   {"Paintbox1", form->Paintbox1->handle()},
+            {"Button1", form->Button1}, {"Radiogroup1", form->Radiogroup1}};
+        for (const auto& [other, window] : others)
+            if (name == other)
+                return window;
+        return nullptr;
+    }
 };
 
-class LabelTable : public WindowTest, public testing::WithParamInterface<LabelRow> {};
-
-TEST_P(LabelTable, TextPlaceAndFont)
+TEST_P(ControlTable, ParentPlaceTextAndFont)
 {
-    const form::LabelEntry& entry = *GetParam().entry;
-    HWND label = form.get()->*GetParam().field;
-    EXPECT_EQ(GetParent(label), form->Panel3);
-    EXPECT_EQ(textOf(label), wide(entry.text));
-    const RECT place = placeOf(label);
-    EXPECT_EQ(place.left, entry.place.left);
-    EXPECT_EQ(place.top, entry.place.top);
-    if (entry.place.width > 0) {
-        EXPECT_EQ(place, rectOf(entry.place));
+    const cases::ControlCase& c = GetParam();
+    HWND window = windowOf(c.name);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(GetParent(window), windowOf(c.parent));
+    RECT place = placeOf(window);
+    int field = -1;
+    for (int i = 0; i < form::FieldCount; ++i)
+        if (std::string_view(c.name) == form::Spins[i]->name)
+            field = i;
+    if (field >= 0) {
+        // The field and its buttons share the place.
+        const tavorlin::SpinEdit& spin = *form->field(field);
+        EXPECT_EQ(classOf(spin.upDown()), UPDOWN_CLASSW);
+        const RECT buttons = placeOf(spin.upDown());
+        UnionRect(&place, &place, &buttons);
+        EXPECT_EQ(spin.entry().minimum, c.minimum);
+        EXPECT_EQ(spin.entry().maximum, c.maximum);
     }
-    const LOGFONTW font = fontOf(label);
-    EXPECT_EQ(font.lfHeight, -entry.fontPixels);
-    EXPECT_STREQ(font.lfFaceName, L"Verdana");
-    EXPECT_EQ(font.lfWeight >= FW_BOLD, entry.bold);
-    // The text is not cut off: its lines fit the label.
-    HDC dc = GetDC(label);
-    HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(label, WM_GETFONT, 0, 0)));
-    RECT needed{};
-    const std::wstring text = wide(entry.text);
-    DrawTextW(dc, text.c_str(), -1, &needed, DT_CALCRECT | DT_NOPREFIX);
-    SelectObject(dc, old);
-    ReleaseDC(label, dc);
-    if (entry.place.width == 0) {
+    if (c.width > 0) {
+        EXPECT_EQ(place, (RECT{c.left, c.top, c.left + c.width, c.top + c.height}));
+    } else {
+        EXPECT_EQ(place.left, c.left);
+        EXPECT_EQ(place.top, c.top);
+    }
+    EXPECT_EQ(textOf(window), withCrLf(c.text));
+    if (c.fontPixels > 0) {
+        const LOGFONTW font = fontOf(window);
+        EXPECT_EQ(font.lfHeight, -c.fontPixels);
+        EXPECT_STREQ(font.lfFaceName, L"Verdana");
+        EXPECT_EQ(font.lfWeight >= FW_BOLD, c.bold);
+    }
+    if (classOf(window) == WC_STATICW && c.width == 0) {
+        // The text is not cut off: its lines fit the label.
+        HDC dc = GetDC(window);
+        HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(window, WM_GETFONT, 0, 0)));
+        RECT needed{};
+        const std::wstring text = textOf(window);
+        DrawTextW(dc, text.c_str(), -1, &needed, DT_CALCRECT | DT_NOPREFIX);
+        SelectObject(dc, old);
+        ReleaseDC(window, dc);
         EXPECT_GE(place.right - place.left, needed.right);
         EXPECT_GE(place.bottom - place.top, needed.bottom);
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Labels, LabelTable,
-    testing::Values(LabelRow{&form::Label6, &TForm1::Label6}, LabelRow{&form::Label4, &TForm1::Label4},
-                    LabelRow{&form::Label5, &TForm1::Label5}, LabelRow{&form::Label2, &TForm1::Label2},
-                    LabelRow{&form::Label3, &TForm1::Label3}, LabelRow{&form::Label1, &TForm1::Label1}),
-    [](const auto& row) { return std::string(row.param.entry->name); });
+INSTANTIATE_TEST_SUITE_P(Window, ControlTable, testing::ValuesIn(cases::Controls),
+                         [](const auto& row) { return std::string(row.param.name); });
 
-struct SpinRow {
-    const form::SpinEntry* entry;
-    std::unique_ptr<tavorlin::SpinEdit> TForm1::*field;
-};
-
-class SpinTable : public WindowTest, public testing::WithParamInterface<SpinRow> {};
-
-TEST_P(SpinTable, FieldWithButtonsInsideItsPlace)
+// Screen readers name an edit by the static text just before it in z-order,
+// and a group's items by the frame before them.
+TEST_F(WindowTest, EachFieldFollowsItsLabelAndTheItemsTheirFrame)
 {
-    const form::SpinEntry& entry = *GetParam().entry;
-    const tavorlin::SpinEdit& spin = *(form.get()->*GetParam().field);
-    EXPECT_EQ(GetParent(spin.edit()), form->Panel3);
-    EXPECT_EQ(textOf(spin.edit()), std::to_wstring(entry.value));
-    EXPECT_EQ(classOf(spin.upDown()), UPDOWN_CLASSW);
-    RECT both = placeOf(spin.edit());
-    const RECT buttons = placeOf(spin.upDown());
-    UnionRect(&both, &both, &buttons);
-    EXPECT_EQ(both, rectOf(entry.place));
-    EXPECT_EQ(fontOf(spin.edit()).lfHeight, -form::PanelFontPixels);
+    for (const cases::FieldCase& c : cases::Fields) {
+        HWND edit = nullptr;
+        for (int i = 0; i < form::FieldCount; ++i)
+            if (std::string_view(c.field) == form::Spins[i]->name)
+                edit = form->field(i)->edit();
+        ASSERT_NE(edit, nullptr) << c.field;
+        HWND before = GetWindow(edit, GW_HWNDPREV);
+        EXPECT_EQ(classOf(before), WC_STATICW) << c.field;
+        const form::LabelEntry* label = nullptr;
+        for (const form::LabelEntry* entry : form::Labels)
+            if (std::string_view(c.label) == entry->name)
+                label = entry;
+        ASSERT_NE(label, nullptr) << c.label;
+        EXPECT_EQ(before, form->label(*label)) << c.field;
+    }
+    EXPECT_EQ(GetWindow(item(0), GW_HWNDPREV), form->Radiogroup1);
 }
-
-INSTANTIATE_TEST_SUITE_P(Spins, SpinTable,
-                         testing::Values(SpinRow{&form::Spin1, &TForm1::Spin1},
-                                         SpinRow{&form::Spin2, &TForm1::Spin2},
-                                         SpinRow{&form::Spin3, &TForm1::Spin3},
-                                         SpinRow{&form::Spin4, &TForm1::Spin4}),
-                         [](const auto& row) { return std::string(row.param.entry->name); });
 
 TEST_F(WindowTest, ButtonAndRadioGroup)
 {
-    EXPECT_EQ(textOf(form->Button1), L"Zeichnen");
-    EXPECT_EQ(placeOf(form->Button1), rectOf(form::Button1.place));
     EXPECT_EQ(GetWindowLongPtrW(form->Button1, GWL_STYLE) & BS_TYPEMASK, BS_DEFPUSHBUTTON);
-    EXPECT_EQ(textOf(form->Radiogroup1), L"Farbmuster");
     const RECT group = placeOf(form->Radiogroup1);
-    EXPECT_EQ(group, rectOf(form::Radiogroup1.place));
 
     // Items 1 to 9, three to a column, column by column; "1" selected.
-    EXPECT_EQ(form->itemIndex(), 0);
+    EXPECT_EQ(form->selectedItem(), 0);
     for (int i = 0; i < 9; ++i) {
         EXPECT_EQ(textOf(item(i)), std::to_wstring(i + 1));
         EXPECT_EQ(SendMessageW(item(i), BM_GETCHECK, 0, 0), i == 0 ? BST_CHECKED : BST_UNCHECKED);
@@ -403,101 +450,104 @@ TEST(WindowStart, TwoGenerationsOneHiddenInFormCreate)
     EXPECT_EQ(form.generationCount(), 2);
 }
 
+TEST(WindowStart, SeedsTheRandomSourceFromTheClock)
+{
+    EXPECT_EQ(tavorlin::test_support::clockSeedingFault<TForm1>(), "");
+}
+
 TEST_F(WindowTest, SelectedItemHasTheFocusAtFirst)
 {
     EXPECT_EQ(GetForegroundWindow(), form->Form1);
     EXPECT_EQ(GetFocus(), item(0));
 }
 
-struct Typed {
-    const char* text;
-    int count;
-};
-
-class SpinReadings : public WindowTest, public testing::WithParamInterface<Typed> {};
+class SpinReadings : public WindowTest, public testing::WithParamInterface<cases::TypedCase> {};
 
 TEST_P(SpinReadings, TypedTextIsReadAsItStands)
 {
-    SetFocus(form->Spin1->edit());
-    SendMessageW(form->Spin1->edit(), EM_SETSEL, 0, -1);
+    const cases::TypedCase& c = GetParam();
+    SetFocus(form->Spin1()->edit());
+    SendMessageW(form->Spin1()->edit(), EM_SETSEL, 0, -1);
     key(VK_DELETE);
-    type(wide(GetParam().text));
-    EXPECT_EQ(form->Spin1->text(), GetParam().text);
-    EXPECT_EQ(form->readParameters().count, GetParam().count);
+    type(wide(c.text));
+    EXPECT_EQ(form->Spin1()->text(), c.text);
+    EXPECT_EQ(form->readParameters().count, c.read);
     // A repaint while the field keeps the focus draws with the count clamped.
     const int before = form->generationCount();
     InvalidateRect(form->Paintbox1->handle(), nullptr, FALSE);
     pump();
     EXPECT_EQ(form->generationCount(), before + 1);
-    EXPECT_EQ(form->picture().RectCount, std::clamp(GetParam().count, 5, 100));
-    EXPECT_EQ(form->Spin1->text(), GetParam().text);
+    EXPECT_EQ(form->picture().RectCount, c.rectangles);
+    EXPECT_EQ(GetFocus(), form->Spin1()->edit());
+    EXPECT_EQ(form->Spin1()->text(), c.text);
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, SpinReadings,
-                         testing::Values(Typed{"42", 42}, Typed{"500", 500}, Typed{"-3", -3}, Typed{"abc", 5},
-                                         Typed{"12a", 5}, Typed{"", 5}, Typed{" 7", 7}));
+INSTANTIATE_TEST_SUITE_P(Window, SpinReadings, testing::ValuesIn(cases::TypedCases),
+                         [](const auto& row) { return std::string(row.param.name); });
 
-struct Stepping {
-    const char* text;
-    WORD key; // VK_UP, VK_DOWN, or 0 for leaving by Tab
-    const char* after;
-};
-
-class SpinStepping : public WindowTest, public testing::WithParamInterface<Stepping> {};
+class SpinStepping : public WindowTest, public testing::WithParamInterface<cases::StepCase> {};
 
 TEST_P(SpinStepping, ArrowsStepLeavingBringsIntoRange)
 {
-    // Spin4: 0 .. 100.
-    HWND edit = form->Spin4->edit();
-    SetWindowTextW(edit, wide(GetParam().text).c_str());
+    const cases::StepCase& c = GetParam();
+    HWND edit = form->Spin4()->edit();
+    SetWindowTextW(edit, wide(c.text).c_str());
     SetFocus(edit);
     pump();
     const int before = form->generationCount();
-    key(GetParam().key ? GetParam().key : WORD{VK_TAB});
-    EXPECT_EQ(form->Spin4->text(), GetParam().after);
+    key(c.key == cases::StepKey::Up     ? WORD{VK_UP}
+        : c.key == cases::StepKey::Down ? WORD{VK_DOWN}
+                                        : WORD{VK_TAB});
+    EXPECT_EQ(form->Spin4()->text(), c.after);
     // Changing a value does not draw.
     EXPECT_EQ(form->generationCount(), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, SpinStepping,
-                         testing::Values(Stepping{"50", VK_UP, "51"}, Stepping{"50", VK_DOWN, "49"},
-                                         Stepping{"100", VK_UP, "100"}, Stepping{"0", VK_DOWN, "0"},
-                                         Stepping{"500", VK_DOWN, "100"}, Stepping{"-7", VK_UP, "0"},
-                                         Stepping{"abc", VK_UP, "1"}, Stepping{"500", 0, "100"},
-                                         Stepping{"-7", 0, "0"}, Stepping{"abc", 0, "abc"},
-                                         Stepping{"42", 0, "42"}));
+INSTANTIATE_TEST_SUITE_P(Window, SpinStepping, testing::ValuesIn(cases::StepCases),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(WindowTest, TypingAfterAStepReplacesTheValue)
+{
+    SetFocus(form->Spin4()->edit());
+    pump();
+    key(VK_UP);
+    type(L"7");
+    EXPECT_EQ(form->Spin4()->text(), "7");
+}
 
 TEST_F(WindowTest, SmallButtonsStepByOne)
 {
-    HWND buttons = form->Spin1->upDown();
+    HWND buttons = form->Spin1()->upDown();
     RECT client{};
     GetClientRect(buttons, &client);
     click(buttons, POINT{client.right / 2, client.bottom / 4});
-    EXPECT_EQ(form->Spin1->text(), "41");
+    EXPECT_EQ(form->Spin1()->text(), "41");
     click(buttons, POINT{client.right / 2, client.bottom * 3 / 4});
     click(buttons, POINT{client.right / 2, client.bottom * 3 / 4});
-    EXPECT_EQ(form->Spin1->text(), "39");
-    SetWindowTextW(form->Spin1->edit(), L"100");
+    EXPECT_EQ(form->Spin1()->text(), "39");
+    SetWindowTextW(form->Spin1()->edit(), L"100");
     click(buttons, POINT{client.right / 2, client.bottom / 4});
-    EXPECT_EQ(form->Spin1->text(), "100");
+    EXPECT_EQ(form->Spin1()->text(), "100");
 }
 
-struct TabRow {
-    int selected;
-    bool backwards;
-};
-
-class TabOrder : public WindowTest, public testing::WithParamInterface<TabRow> {};
+class TabOrder : public WindowTest, public testing::WithParamInterface<cases::TabCase> {};
 
 TEST_P(TabOrder, SelectedItemButtonFieldsAndAround)
 {
     const int selected = GetParam().selected;
     if (selected != 0) {
         click(item(selected));
-        ASSERT_EQ(form->itemIndex(), selected);
+        ASSERT_EQ(form->selectedItem(), selected);
     }
-    std::vector<HWND> chain = {item(selected),      form->Button1,       form->Spin1->edit(),
-                               form->Spin2->edit(), form->Spin3->edit(), form->Spin4->edit()};
+    std::vector<HWND> chain = {item(selected)};
+    for (const char* name : cases::TabChain) {
+        if (std::string_view(name) == form::Button1.name)
+            chain.push_back(form->Button1);
+        for (int i = 0; i < form::FieldCount; ++i)
+            if (std::string_view(name) == form::Spins[i]->name)
+                chain.push_back(form->field(i)->edit());
+    }
+    ASSERT_EQ(chain.size(), std::size(cases::TabChain) + 1);
     SetFocus(chain.front());
     pump();
     for (std::size_t i = 1; i <= chain.size(); ++i) {
@@ -507,77 +557,54 @@ TEST_P(TabOrder, SelectedItemButtonFieldsAndAround)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Chains, TabOrder,
-                         testing::Values(TabRow{0, false}, TabRow{0, true}, TabRow{4, false},
-                                         TabRow{8, true}));
+INSTANTIATE_TEST_SUITE_P(Window, TabOrder, testing::ValuesIn(cases::TabCases),
+                         [](const auto& row) { return std::string(row.param.name); });
 
-struct ArrowRow {
-    int from;
-    WORD key;
-    int to;
-};
-
-class ArrowWrap : public WindowTest, public testing::WithParamInterface<ArrowRow> {};
+class ArrowWrap : public WindowTest, public testing::WithParamInterface<cases::ArrowCase> {};
 
 TEST_P(ArrowWrap, ArrowsMoveTheSelectionAndDraw)
 {
-    if (GetParam().from != 0)
-        click(item(GetParam().from));
-    ASSERT_EQ(form->itemIndex(), GetParam().from);
-    SetFocus(item(GetParam().from));
+    const cases::ArrowCase& c = GetParam();
+    if (c.from != 0)
+        click(item(c.from));
+    ASSERT_EQ(form->selectedItem(), c.from);
+    SetFocus(item(c.from));
     pump();
     const int before = form->generationCount();
-    key(GetParam().key);
-    EXPECT_EQ(form->itemIndex(), GetParam().to);
-    EXPECT_EQ(GetFocus(), item(GetParam().to));
-    EXPECT_EQ(SendMessageW(item(GetParam().to), BM_GETCHECK, 0, 0), BST_CHECKED);
-    EXPECT_EQ(SendMessageW(item(GetParam().from), BM_GETCHECK, 0, 0), BST_UNCHECKED);
+    key(virtualKey(c.key));
+    EXPECT_EQ(form->selectedItem(), c.to);
+    EXPECT_EQ(GetFocus(), item(c.to));
+    EXPECT_EQ(SendMessageW(item(c.to), BM_GETCHECK, 0, 0), BST_CHECKED);
+    EXPECT_EQ(SendMessageW(item(c.from), BM_GETCHECK, 0, 0), BST_UNCHECKED);
     EXPECT_EQ(form->generationCount(), before + 1);
-    EXPECT_EQ(form->readParameters().scheme, GetParam().to);
+    EXPECT_EQ(form->readParameters().scheme, c.to);
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, ArrowWrap,
-                         testing::Values(ArrowRow{0, VK_DOWN, 1}, ArrowRow{2, VK_DOWN, 3},
-                                         ArrowRow{2, VK_RIGHT, 3}, ArrowRow{8, VK_DOWN, 0},
-                                         ArrowRow{8, VK_RIGHT, 0}, ArrowRow{0, VK_UP, 8},
-                                         ArrowRow{0, VK_LEFT, 8}, ArrowRow{5, VK_UP, 4}));
+INSTANTIATE_TEST_SUITE_P(Window, ArrowWrap, testing::ValuesIn(cases::ArrowCases),
+                         [](const auto& row) { return std::string(row.param.name); });
 
-enum class Target { Item, Button, Field };
-
-struct KeyRow {
-    const char* name;
-    Target target;
-    WORD key;
-    int generations;
-    int beeps;
-};
-
-class EnterAndEscape : public WindowTest, public testing::WithParamInterface<KeyRow> {};
+class EnterAndEscape : public WindowTest, public testing::WithParamInterface<cases::KeyCase> {};
 
 TEST_P(EnterAndEscape, EnterDrawsFromButtonAndGroupBeepsInAField)
 {
-    HWND target = GetParam().target == Target::Item     ? item(0)
-                  : GetParam().target == Target::Button ? form->Button1
-                                                        : form->Spin2->edit();
+    const cases::KeyCase& c = GetParam();
+    HWND target = c.focus == cases::Where::Item     ? item(0)
+                  : c.focus == cases::Where::Button ? form->Button1
+                                                    : form->Spin2()->edit();
     SetFocus(target);
     pump();
     const int before = form->generationCount();
-    const std::string text = form->Spin2->text();
-    key(GetParam().key);
-    EXPECT_EQ(form->generationCount(), before + GetParam().generations);
-    EXPECT_EQ(beeps, GetParam().beeps);
+    const std::string text = form->Spin2()->text();
+    key(virtualKey(c.key));
+    EXPECT_EQ(form->generationCount(), before + c.generations);
+    EXPECT_EQ(beeps, c.beeps);
     EXPECT_EQ(GetFocus(), target);
     EXPECT_TRUE(IsWindowVisible(form->Form1));
-    EXPECT_EQ(form->Spin2->text(), text);
+    EXPECT_EQ(form->selectedItem(), 0);
+    EXPECT_EQ(form->Spin2()->text(), text);
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, EnterAndEscape,
-                         testing::Values(KeyRow{"EnterOnItem", Target::Item, VK_RETURN, 1, 0},
-                                         KeyRow{"EnterOnButton", Target::Button, VK_RETURN, 1, 0},
-                                         KeyRow{"EnterInField", Target::Field, VK_RETURN, 0, 1},
-                                         KeyRow{"EscapeOnItem", Target::Item, VK_ESCAPE, 0, 0},
-                                         KeyRow{"EscapeOnButton", Target::Button, VK_ESCAPE, 0, 0},
-                                         KeyRow{"EscapeInField", Target::Field, VK_ESCAPE, 0, 0}),
+INSTANTIATE_TEST_SUITE_P(Window, EnterAndEscape, testing::ValuesIn(cases::KeyCases),
                          [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(WindowTest, OneGenerationPerEventNoneOnReclick)
@@ -587,7 +614,7 @@ TEST_F(WindowTest, OneGenerationPerEventNoneOnReclick)
     EXPECT_EQ(form->generationCount(), ++count) << "button";
     click(item(4));
     EXPECT_EQ(form->generationCount(), ++count) << "another scheme";
-    EXPECT_EQ(form->itemIndex(), 4);
+    EXPECT_EQ(form->selectedItem(), 4);
     click(item(4));
     EXPECT_EQ(form->generationCount(), count) << "the same scheme again";
     InvalidateRect(form->Paintbox1->handle(), nullptr, FALSE);
@@ -599,11 +626,11 @@ TEST_F(WindowTest, OneGenerationPerEventNoneOnReclick)
 
 TEST_F(WindowTest, ButtonTakesTheTypedValueIntoRangeFirst)
 {
-    SetFocus(form->Spin1->edit());
-    SendMessageW(form->Spin1->edit(), EM_SETSEL, 0, -1);
+    SetFocus(form->Spin1()->edit());
+    SendMessageW(form->Spin1()->edit(), EM_SETSEL, 0, -1);
     type(L"500");
     click(form->Button1);
-    EXPECT_EQ(form->Spin1->text(), "100");
+    EXPECT_EQ(form->Spin1()->text(), "100");
     EXPECT_EQ(form->picture().RectCount, 100);
 }
 
@@ -634,7 +661,44 @@ TEST_F(WindowTest, PartialPaintDrawsOnlyInsideItsClip)
     // A new picture, not the old one again.
     EXPECT_GT(changedInside, 0);
     // The paint box keeps what it shows.
-    EXPECT_EQ(form->Paintbox1->image(), now);
+    EXPECT_EQ(form->shownImage(), now);
+}
+
+// An update region of two rectangles that make an L: the new picture shows
+// only inside them, on screen and in what the paint box keeps, not in the
+// rest of their bounding box.
+TEST_F(WindowTest, PaintThroughAnLShapedRegionDrawsOnlyInsideIt)
+{
+    HWND box = form->Paintbox1->handle();
+    const tavorlin::PixelImage old = onScreen(box);
+    ASSERT_EQ(old, expectedPresentation(*form));
+    const int before = form->generationCount();
+    HRGN region = CreateRectRgn(100, 100, 400, 160);
+    HRGN leg = CreateRectRgn(100, 160, 160, 500);
+    CombineRgn(region, region, leg, RGN_OR);
+    InvalidateRgn(box, region, FALSE);
+    DeleteObject(leg);
+    DeleteObject(region);
+    UpdateWindow(box);
+    pump();
+    EXPECT_EQ(form->generationCount(), before + 1);
+
+    const tavorlin::PixelImage fresh = expectedPresentation(*form);
+    const tavorlin::PixelImage now = onScreen(box);
+    const tavorlin::PixelImage& kept = form->shownImage();
+    ASSERT_EQ(now.size(), fresh.size());
+    ASSERT_EQ(kept.size(), fresh.size());
+    int changedInside = 0;
+    for (int y = 0; y < now.height(); ++y)
+        for (int x = 0; x < now.width(); ++x) {
+            const bool in =
+                (x >= 100 && x < 400 && y >= 100 && y < 160) || (x >= 100 && x < 160 && y >= 160 && y < 500);
+            const tavorlin::Pixel want = in ? fresh.pixel(x, y) : old.pixel(x, y);
+            ASSERT_EQ(now.pixel(x, y), want) << "on screen at (" << x << ", " << y << ")";
+            ASSERT_EQ(kept.pixel(x, y), want) << "kept at (" << x << ", " << y << ")";
+            changedInside += in && fresh.pixel(x, y) != old.pixel(x, y);
+        }
+    EXPECT_GT(changedInside, 0);
 }
 
 TEST_F(WindowTest, ResizeRepaintsAllAndCentres)
@@ -649,7 +713,7 @@ TEST_F(WindowTest, ResizeRepaintsAllAndCentres)
     EXPECT_EQ(form->generationCount(), before + 1);
     // The default 750 x 600 picture, cropped evenly in a 439 x 400 box.
     EXPECT_EQ(onScreen(form->Paintbox1->handle()), expectedPresentation(*form));
-    EXPECT_EQ(form->Paintbox1->image().size(), (tavorlin::Size{439, 400}));
+    EXPECT_EQ(form->shownImage().size(), (tavorlin::Size{439, 400}));
 }
 
 TEST_F(WindowTest, RestoreFromMinimisedPaints)
@@ -676,7 +740,7 @@ TEST_F(WindowTest, UncoveredPartShowsThePictureAgain)
     pump();
     DestroyWindow(cover);
     pump();
-    EXPECT_EQ(onScreen(form->Paintbox1->handle()), form->Paintbox1->image());
+    EXPECT_EQ(onScreen(form->Paintbox1->handle()), form->shownImage());
 }
 
 TEST_F(WindowTest, ErrorsShownWithTheDotRuleAndTheProgramGoesOn)

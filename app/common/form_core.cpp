@@ -1,0 +1,146 @@
+// SPDX-FileCopyrightText: 2026 The Tavorlin-Bilder developers
+// SPDX-License-Identifier: MIT
+
+// The window's events: what draws, what beeps, what a field shows after a step.
+
+#include "form_core.h"
+
+#include "form_rules.h"
+#include "front_end.h"
+#include "random_source.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <utility>
+
+namespace tavorlin {
+
+FormCore::FormCore(FrontEnd& frontEnd, RandomSource& rng)
+    : frontEnd_(frontEnd), rng_(rng), picture_(rng), paintBox_(frontEnd)
+{
+    picture_.setSurface(&paintBox_);
+}
+
+template <typename Handler>
+void FormCore::handle(Handler&& handler)
+{
+    try {
+        handler();
+    } catch (...) {
+        showError(std::current_exception());
+    }
+}
+
+void FormCore::showError(std::exception_ptr error)
+{
+    const ErrorReport box = errorReport(error);
+    frontEnd_.showError(box.title, box.text);
+}
+
+void FormCore::FormCreate()
+{
+    handle([this] {
+        rng_.seed(frontEnd_.clockSeed());
+        Button1Click();
+    });
+}
+
+PictureParameters FormCore::readParameters() const
+{
+    std::array<std::string, form::FieldCount> texts;
+    for (int i = 0; i < form::FieldCount; ++i)
+        texts[static_cast<std::size_t>(i)] = frontEnd_.fieldText(i);
+    std::array<std::string_view, form::FieldCount> views;
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        views[i] = texts[i];
+    return generationParameters(views, selectedItem_);
+}
+
+void FormCore::Button1Click()
+{
+    ++generations_;
+    generate(readParameters());
+    paintErrorShown_ = false;
+}
+
+void FormCore::generate(const PictureParameters& params) { picture_.Button1Click(params); }
+
+void FormCore::buttonClicked()
+{
+    handle([this] { Button1Click(); });
+}
+
+void FormCore::itemChosen(int item)
+{
+    if (item < 0 || item >= form::Radiogroup1.itemCount)
+        return;
+    frontEnd_.markSelected(item);
+    if (item == selectedItem_)
+        return;
+    selectedItem_ = item;
+    handle([this] { Button1Click(); });
+}
+
+void FormCore::fieldStepped(int field, int direction)
+{
+    if (field < 0 || field >= form::FieldCount)
+        return;
+    const form::SpinEntry& entry = *form::Spins[field];
+    handle([&] {
+        frontEnd_.setFieldText(field,
+                               std::to_string(steppedValue(frontEnd_.fieldText(field), entry, direction)));
+        // Typing right after a step replaces the value.
+        frontEnd_.selectFieldText(field);
+    });
+}
+
+void FormCore::fieldLeft(int field)
+{
+    if (field < 0 || field >= form::FieldCount)
+        return;
+    handle([&] {
+        if (const std::optional<int> inRange =
+                valueOnLeaving(frontEnd_.fieldText(field), *form::Spins[field]))
+            frontEnd_.setFieldText(field, std::to_string(*inRange));
+    });
+}
+
+void FormCore::enterPressed(form::Focus focus)
+{
+    switch (focus) {
+    case form::Focus::Button:
+    case form::Focus::Item:
+        buttonClicked();
+        break;
+    case form::Focus::Field:
+        // A field takes no Enter: its value is confirmed by leaving it.
+        frontEnd_.beep();
+        break;
+    case form::Focus::Elsewhere:
+        break;
+    }
+}
+
+void FormCore::paintRequested(const Region& clip)
+{
+    paintBox_.paint(clip, [this] {
+        try {
+            Button1Click();
+        } catch (...) {
+            if (!paintErrorShown_) {
+                paintErrorShown_ = true;
+                paintError_ = std::current_exception();
+            }
+        }
+    });
+}
+
+void FormCore::paintEnded()
+{
+    // Shown once the paint is over, not in the middle of it.
+    if (const std::exception_ptr error = std::exchange(paintError_, nullptr))
+        showError(error);
+}
+
+} // namespace tavorlin

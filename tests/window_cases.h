@@ -1,0 +1,152 @@
+// SPDX-FileCopyrightText: 2026 The Tavorlin-Bilder developers
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+// The window's cases that both toolkits' window tests run: where each control
+// is and what it says, the keyboard's way through the window, and what each key
+// draws, beeps or leaves in a field. Written out here, not taken from the
+// control table, so that a wrong entry there fails.
+
+namespace tavorlin::test_support {
+
+// One control of the window: its parent, place (a width of 0: as large as its
+// text), text, range and font.
+struct ControlCase {
+    const char* name;
+    const char* parent;
+    int left, top, width, height;
+    const char* text; // lines joined by LF
+    int minimum, maximum;
+    int fontPixels; // 0: not a control with a text font of its own
+    bool bold;
+};
+
+// clang-format off
+inline constexpr ControlCase Controls[] = {
+    {"Label6", "Panel3", 16, 16, 0, 0, "Parameter", 0, 0, 13, true},
+    {"Label4", "Panel3", 16, 48, 0, 0, "Anzahl", 0, 0, 13, false},
+    {"Spin1", "Panel3", 80, 44, 57, 26, "40", 5, 100, 13, false},
+    {"Label5", "Panel3", 19, 80, 0, 0, "x-Größe", 0, 0, 13, false},
+    {"Spin2", "Panel3", 80, 76, 57, 26, "750", 100, 1000, 13, false},
+    {"Label2", "Panel3", 19, 112, 0, 0, "y-Größe", 0, 0, 13, false},
+    {"Spin3", "Panel3", 80, 108, 57, 26, "600", 100, 1000, 13, false},
+    {"Label3", "Panel3", 16, 144, 0, 0, "Weiß-%", 0, 0, 13, false},
+    {"Spin4", "Panel3", 80, 140, 57, 26, "0", 0, 100, 13, false},
+    {"Button1", "Panel3", 16, 176, 124, 25, "Zeichnen", 0, 0, 13, false},
+    {"Radiogroup1", "Panel3", 16, 216, 121, 81, "Farbmuster", 0, 0, 13, false},
+    {"Label1", "Panel3", 16, 312, 115, 42, "Konstruktion von \nBildern im Stil von \nQuimo Tavorlin", 0, 0, 12, false},
+    {"Panel3", "tavorlin", 0, 0, 161, 665, "", 0, 0, 0, false},
+    {"Paintbox1", "tavorlin", 161, 0, 810, 665, "", 0, 0, 0, false},
+    {"tavorlin", "Panel1", 0, 0, 971, 665, "", 0, 0, 0, false},
+    {"Panel1", "Panel2", 0, 0, 971, 665, "", 0, 0, 0, false},
+    {"Panel2", "Form1", 0, 0, 971, 665, "", 0, 0, 0, false},
+};
+// clang-format on
+
+// The fields, each with the label that names it.
+struct FieldCase {
+    const char* field;
+    const char* label;
+};
+inline constexpr FieldCase Fields[] = {
+    {"Spin1", "Label4"}, {"Spin2", "Label5"}, {"Spin3", "Label2"}, {"Spin4", "Label3"}};
+
+// What Tab visits after the selected item of "Farbmuster", in order; it then
+// wraps around to the item.
+inline constexpr const char* TabChain[] = {"Button1", "Spin1", "Spin2", "Spin3", "Spin4"};
+
+struct TabCase {
+    const char* name;
+    int selected;
+    bool backwards;
+};
+inline constexpr TabCase TabCases[] = {{"Item1Forwards", 0, false},
+                                       {"Item1Backwards", 0, true},
+                                       {"Item5Forwards", 4, false},
+                                       {"Item9Backwards", 8, true}};
+
+enum class Arrow { Up, Down, Left, Right };
+
+// An arrow key on an item of "Farbmuster": the selection and the focus move,
+// in item order across the columns, wrapping around; a new picture follows.
+struct ArrowCase {
+    const char* name;
+    int from;
+    Arrow key;
+    int to;
+};
+inline constexpr ArrowCase ArrowCases[] = {
+    {"Right", 0, Arrow::Right, 1},
+    {"DownCrossesColumns", 2, Arrow::Down, 3},
+    {"RightCrossesColumns", 2, Arrow::Right, 3},
+    {"Up", 4, Arrow::Up, 3},
+    {"RightWraps", 8, Arrow::Right, 0},
+    {"DownWraps", 8, Arrow::Down, 0},
+    {"LeftWraps", 0, Arrow::Left, 8},
+    {"UpWraps", 0, Arrow::Up, 8},
+};
+
+enum class Key { Enter, KeypadEnter, Escape };
+enum class Where { Item, Button, Field };
+
+// A key where the focus is: what it draws and beeps. The focus stays, and
+// the field's text and the selection do not change.
+struct KeyCase {
+    const char* name;
+    Where focus;
+    Key key;
+    int generations;
+    int beeps;
+};
+inline constexpr KeyCase KeyCases[] = {
+    {"EnterOnTheButton", Where::Button, Key::Enter, 1, 0},
+    {"KeypadEnterOnTheButton", Where::Button, Key::KeypadEnter, 1, 0},
+    {"EnterOnAnItem", Where::Item, Key::Enter, 1, 0},
+    {"KeypadEnterOnAnItem", Where::Item, Key::KeypadEnter, 1, 0},
+    {"EnterInAField", Where::Field, Key::Enter, 0, 1},
+    {"KeypadEnterInAField", Where::Field, Key::KeypadEnter, 0, 1},
+    {"EscapeOnTheButton", Where::Button, Key::Escape, 0, 0},
+    {"EscapeOnAnItem", Where::Item, Key::Escape, 0, 0},
+    {"EscapeInAField", Where::Field, Key::Escape, 0, 0},
+};
+
+// A text typed into "Anzahl" (Spin1), then a repaint while the field keeps
+// the focus: the count read as typed, and the picture's count, clamped.
+struct TypedCase {
+    const char* name;
+    const char* text;
+    int read;
+    int rectangles;
+};
+inline constexpr TypedCase TypedCases[] = {
+    {"InRange", "42", 42, 42},    {"AboveTheRange", "500", 500, 100},   {"BelowTheRange", "-3", -3, 5},
+    {"Letters", "abc", 5, 5},     {"DigitsThenLetters", "12a", 5, 5},   {"Empty", "", 5, 5},
+    {"LeadingBlank", " 7", 7, 7}, {"Beyond32Bits", "2147483648", 5, 5},
+};
+
+enum class StepKey { Up, Down, Tab };
+
+// A key in "Weiß-%" (Spin4, 0 .. 100) holding `text`: a step, or leaving the
+// field by Tab. Nothing is drawn.
+struct StepCase {
+    const char* name;
+    const char* text;
+    StepKey key;
+    const char* after;
+};
+inline constexpr StepCase StepCases[] = {
+    {"Up", "50", StepKey::Up, "51"},
+    {"Down", "50", StepKey::Down, "49"},
+    {"UpAtTheMaximum", "100", StepKey::Up, "100"},
+    {"DownAtTheMinimum", "0", StepKey::Down, "0"},
+    {"DownFromAboveTheRange", "500", StepKey::Down, "100"},
+    {"UpFromBelowTheRange", "-7", StepKey::Up, "0"},
+    {"UpFromNoNumber", "abc", StepKey::Up, "1"},
+    {"LeavingAboveTheRange", "500", StepKey::Tab, "100"},
+    {"LeavingBelowTheRange", "-7", StepKey::Tab, "0"},
+    {"LeavingNoNumber", "abc", StepKey::Tab, "abc"},
+    {"LeavingInRange", "42", StepKey::Tab, "42"},
+};
+
+} // namespace tavorlin::test_support
