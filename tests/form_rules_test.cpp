@@ -9,6 +9,7 @@
 #include "front_end.h"
 #include "presentation.h"
 #include "random_source.h"
+#include "window_cases.h"
 
 #include <gtest/gtest.h>
 
@@ -21,6 +22,7 @@
 namespace {
 
 namespace form = tavorlin::form;
+namespace cases = tavorlin::test_support;
 
 struct Reading {
     const char* text;
@@ -335,8 +337,8 @@ TEST(PaintRequest, NewPictureOnlyInsideItsClip)
     ASSERT_EQ(form.screen, old);
 
     tavorlin::Region clip;
-    clip.add(tavorlin::Rect{100, 100, 400, 160});
-    clip.add(tavorlin::Rect{100, 160, 160, 500});
+    for (const cases::Area& area : cases::LShape)
+        clip.add(tavorlin::Rect{area.left, area.top, area.right, area.bottom});
     form.paintRequested(clip);
     form.paintEnded();
     EXPECT_EQ(form.generationCount(), 2);
@@ -344,17 +346,9 @@ TEST(PaintRequest, NewPictureOnlyInsideItsClip)
     EXPECT_EQ(form.shown.back().rects(), clip.rects());
 
     const tavorlin::PixelImage fresh = presented(form);
-    int changed = 0;
-    for (int y = 0; y < old.height(); ++y)
-        for (int x = 0; x < old.width(); ++x) {
-            const bool inside =
-                (x >= 100 && x < 400 && y >= 100 && y < 160) || (x >= 100 && x < 160 && y >= 160 && y < 500);
-            const tavorlin::Pixel want = inside ? fresh.pixel(x, y) : old.pixel(x, y);
-            ASSERT_EQ(form.shownImage().pixel(x, y), want) << "kept, at " << x << ", " << y;
-            ASSERT_EQ(form.screen.pixel(x, y), want) << "screen, at " << x << ", " << y;
-            changed += inside && want != old.pixel(x, y);
-        }
-    EXPECT_GT(changed, 0);
+    EXPECT_EQ(cases::lShapeMismatch(form.shownImage(), fresh, old), "") << "kept";
+    EXPECT_EQ(cases::lShapeMismatch(form.screen, fresh, old), "") << "on screen";
+    EXPECT_GT(cases::changedInLShape(fresh, old), 0);
 }
 
 TEST(PaintRequest, WholeBoxAfterAResizeCentresTheNewPicture)

@@ -8,6 +8,10 @@
 // draws, beeps or leaves in a field. Written out here, not taken from the
 // control table, so that a wrong entry there fails.
 
+#include "pixel_image.h"
+
+#include <string>
+
 namespace tavorlin::test_support {
 
 // One control of the window: its parent, place (a width of 0: as large as its
@@ -148,5 +152,48 @@ inline constexpr StepCase StepCases[] = {
     {"LeavingNoNumber", "abc", StepKey::Tab, "abc"},
     {"LeavingInRange", "42", StepKey::Tab, "42"},
 };
+
+// A paint request's clip of two rectangles that make an L, in the paint box's
+// pixels: its bounding box holds pixels outside it.
+struct Area {
+    int left, top, right, bottom;
+    bool contains(int x, int y) const { return x >= left && x < right && y >= top && y < bottom; }
+};
+inline constexpr Area LShape[] = {{100, 100, 400, 160}, {100, 160, 160, 500}};
+
+inline bool inLShape(int x, int y)
+{
+    for (const Area& area : LShape)
+        if (area.contains(x, y))
+            return true;
+    return false;
+}
+
+// Where `shown` is not the new picture `fresh` inside the L and the old one
+// everywhere else; empty when it is that everywhere.
+inline std::string lShapeMismatch(const PixelImage& shown, const PixelImage& fresh, const PixelImage& old)
+{
+    if (shown.size() != fresh.size() || shown.size() != old.size())
+        return "the sizes differ";
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x) {
+            const bool inside = inLShape(x, y);
+            if (shown.pixel(x, y) != (inside ? fresh : old).pixel(x, y))
+                return "at " + std::to_string(x) + ", " + std::to_string(y) +
+                       (inside ? ", inside" : ", outside");
+        }
+    return {};
+}
+
+// How many pixels inside the L the new picture changed: none would mean no new picture.
+inline int changedInLShape(const PixelImage& fresh, const PixelImage& old)
+{
+    int changed = 0;
+    for (const Area& area : LShape)
+        for (int y = area.top; y < area.bottom; ++y)
+            for (int x = area.left; x < area.right; ++x)
+                changed += fresh.pixel(x, y) != old.pixel(x, y);
+    return changed;
+}
 
 } // namespace tavorlin::test_support

@@ -673,32 +673,22 @@ TEST_F(WindowTest, PaintThroughAnLShapedRegionDrawsOnlyInsideIt)
     const tavorlin::PixelImage old = onScreen(box);
     ASSERT_EQ(old, expectedPresentation(*form));
     const int before = form->generationCount();
-    HRGN region = CreateRectRgn(100, 100, 400, 160);
-    HRGN leg = CreateRectRgn(100, 160, 160, 500);
-    CombineRgn(region, region, leg, RGN_OR);
+    HRGN region = CreateRectRgn(0, 0, 0, 0);
+    for (const cases::Area& area : cases::LShape) {
+        HRGN part = CreateRectRgn(area.left, area.top, area.right, area.bottom);
+        CombineRgn(region, region, part, RGN_OR);
+        DeleteObject(part);
+    }
     InvalidateRgn(box, region, FALSE);
-    DeleteObject(leg);
     DeleteObject(region);
     UpdateWindow(box);
     pump();
     EXPECT_EQ(form->generationCount(), before + 1);
 
     const tavorlin::PixelImage fresh = expectedPresentation(*form);
-    const tavorlin::PixelImage now = onScreen(box);
-    const tavorlin::PixelImage& kept = form->shownImage();
-    ASSERT_EQ(now.size(), fresh.size());
-    ASSERT_EQ(kept.size(), fresh.size());
-    int changedInside = 0;
-    for (int y = 0; y < now.height(); ++y)
-        for (int x = 0; x < now.width(); ++x) {
-            const bool in =
-                (x >= 100 && x < 400 && y >= 100 && y < 160) || (x >= 100 && x < 160 && y >= 160 && y < 500);
-            const tavorlin::Pixel want = in ? fresh.pixel(x, y) : old.pixel(x, y);
-            ASSERT_EQ(now.pixel(x, y), want) << "on screen at (" << x << ", " << y << ")";
-            ASSERT_EQ(kept.pixel(x, y), want) << "kept at (" << x << ", " << y << ")";
-            changedInside += in && fresh.pixel(x, y) != old.pixel(x, y);
-        }
-    EXPECT_GT(changedInside, 0);
+    EXPECT_EQ(cases::lShapeMismatch(onScreen(box), fresh, old), "") << "on screen";
+    EXPECT_EQ(cases::lShapeMismatch(form->shownImage(), fresh, old), "") << "kept";
+    EXPECT_GT(cases::changedInLShape(fresh, old), 0);
 }
 
 TEST_F(WindowTest, ResizeRepaintsAllAndCentres)
