@@ -34,6 +34,9 @@ cleanup() {
     if installed; then
         DEBIAN_FRONTEND=noninteractive apt-get remove -y -qq "$pkg" >/dev/null || true
     fi
+    # Its logs are shown above; run with sudo, it leaves no root's files behind.
+    cd /
+    rm -rf "$work"
 }
 trap cleanup EXIT
 
