@@ -7,6 +7,9 @@
 # Usage: deb_package_test.sh DEB_DIR SCRATCH_DIR APP_ID DESKTOP_IDENTITY_TEST
 set -euo pipefail
 debdir=$1 work=$2 id=$3 identity=$4
+# Given by hand the paths may be relative; apt-get takes a file only by a path with a
+# slash, and the test changes its directory.
+debdir=$(realpath "$debdir") work=$(realpath -m "$work") identity=$(realpath "$identity")
 pkg=tavorlin-bilder
 
 if [ "$(id -u)" -ne 0 ]; then

@@ -90,6 +90,10 @@ rc=$(msiexec_quietly /i "$higher_msi" "$work/higher.log")
 check_installed "$higher"
 echo "installed programs: Tavorlin-Bilder $(display_version "$(installed_entries | head -1)")"
 echo "Start-menu entry: $(shortcuts | sed "s|^$drive|C:|")"
+# A per-machine package asks for the all-users Start menu; Wine's installer still puts the
+# entry in the installing user's menu, so only the package's side is checked.
+msiinfo export "$higher_msi" Property | tr -d '\r' | grep -qx 'ALLUSERS	1' \
+    || fail "the package does not install for all users (ALLUSERS is not 1)"
 
 echo "== $lower over $higher"
 rc=$(msiexec_quietly /i "$lower_msi" "$work/downgrade.log")
