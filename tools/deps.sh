@@ -55,8 +55,9 @@ DEPENDS=(
     "wine <!nocheck>"
     "wine64 <!nocheck>"
     "fonts-wine <!nocheck>"
-    # The Windows installer
+    # The Windows installer, and msiextract to look into it
     "wixl <!nocheck>"
+    "msitools <!nocheck>"
 )
 
 # install_deps [nocheck]: installs the packages of DEPENDS that are missing; with

@@ -7,6 +7,9 @@
 # Usage: deb_package_test.sh DEB_DIR SCRATCH_DIR APP_ID DESKTOP_IDENTITY_TEST
 set -euo pipefail
 debdir=$1 work=$2 id=$3 identity=$4
+# Given by hand the paths may be relative; apt-get takes a file only by a path with a
+# slash, and the test changes its directory.
+debdir=$(realpath "$debdir") work=$(realpath -m "$work") identity=$(realpath "$identity")
 pkg=tavorlin-bilder
 
 if [ "$(id -u)" -ne 0 ]; then
@@ -34,6 +37,9 @@ cleanup() {
     if installed; then
         DEBIAN_FRONTEND=noninteractive apt-get remove -y -qq "$pkg" >/dev/null || true
     fi
+    # Its logs are shown above; run with sudo, it leaves no root's files behind.
+    cd /
+    rm -rf "$work"
 }
 trap cleanup EXIT
 

@@ -5,10 +5,12 @@
 
   windows_resource_check.py manifest FILE.manifest
   windows_resource_check.py icon FILE.ico
-  windows_resource_check.py res WINDRES FILE.rc OUT.res
+  windows_resource_check.py res WINDRES FILE.rc OUT.res VERSION_HEADER_DIR VERSION
 
 'res' compiles the resource script with the MinGW resource compiler and reads the
-compiled resources back: the icon and the manifest must both be in it, unchanged.
+compiled resources back: the icon and the manifest must both be in it, unchanged, and
+the version resource must carry VERSION (from tavorlin_version.h in VERSION_HEADER_DIR)
+in its numbers and its texts.
 What the icon and the manifest must say is checked by 'icon' and 'manifest'.
 """
 
@@ -19,7 +21,7 @@ import sys
 import xml.etree.ElementTree as ET
 
 ASM_V1 = "urn:schemas-microsoft-com:asm.v1"
-RT_ICON, RT_GROUP_ICON, RT_MANIFEST = 3, 14, 24
+RT_ICON, RT_VERSION, RT_GROUP_ICON, RT_MANIFEST = 3, 16, 14, 24
 # 40-byte header, 256 palette entries, 64 x 64 one-byte indices, 64 rows of 8 mask bytes.
 DIB_64_8BIT_SIZE = 40 + 256 * 4 + 64 * 64 + 64 * 8
 
@@ -150,14 +152,62 @@ def read_res(path):
         pos = (start + data_size + 3) & ~3
 
 
-def check_res(windres, rc, out):
+def read_version_node(data, pos=0):
+    """One node of a VS_VERSIONINFO tree: (key, value bytes, is_text, children, end)."""
+    length, value_length, is_text = struct.unpack_from("<HHH", data, pos)
+    end = pos + length
+    key_end = pos + 6
+    while struct.unpack_from("<H", data, key_end)[0] != 0:
+        key_end += 2
+    key = data[pos + 6:key_end].decode("utf-16-le")
+    value_pos = (key_end + 2 + 3) & ~3
+    # A text value's length counts UTF-16 units, a binary one's bytes.
+    value_size = value_length * 2 if is_text else value_length
+    value = data[value_pos:value_pos + value_size]
+    children = []
+    child = (value_pos + value_size + 3) & ~3
+    while child < end:
+        node = read_version_node(data, child)
+        children.append(node)
+        child = (node[4] + 3) & ~3
+    return key, value, is_text, children, end
+
+
+def version_numbers(text):
+    numbers = [int(n) for n in text.split(".")] + [0, 0, 0, 0]
+    return numbers[:4]
+
+
+def check_version(data, version):
+    """The fixed numbers and the texts of the one string table name VERSION."""
+    key, fixed, _, children, _ = read_version_node(data)
+    check(key == "VS_VERSION_INFO", f"version resource starts with {key!r}")
+    check(len(fixed) == 52, f"fixed version part of {len(fixed)} bytes, expected 52")
+    signature, _, file_ms, file_ls, product_ms, product_ls = struct.unpack_from("<IIIIII", fixed)
+    check(signature == 0xFEEF04BD, f"fixed version part has signature {signature:#x}")
+    expected = version_numbers(version)
+    for what, ms, ls in (("file", file_ms, file_ls), ("product", product_ms, product_ls)):
+        numbers = [ms >> 16, ms & 0xFFFF, ls >> 16, ls & 0xFFFF]
+        check(numbers == expected, f"{what} version numbers {numbers}, expected {expected}")
+    tables = [c for c in children if c[0] == "StringFileInfo"]
+    check(len(tables) == 1 and len(tables[0][3]) == 1, "expected one StringFileInfo with one table")
+    texts = {k: v.decode("utf-16-le").rstrip("\0") for k, v, _, _, _ in tables[0][3][0][3]}
+    print("version texts:", texts)
+    for name in ("FileVersion", "ProductVersion"):
+        check(texts.get(name) == version, f"{name} is {texts.get(name)!r}, expected {version!r}")
+    for name in ("FileDescription", "ProductName", "CompanyName", "LegalCopyright",
+                 "OriginalFilename", "InternalName"):
+        check(texts.get(name), f"the version resource has no {name}")
+
+
+def check_res(windres, rc, out, include_dir, version):
     # A full MinGW toolchain runs its own gcc as the preprocessor; the host's cpp does the
     # same job for a script this simple, so only the resource compiler has to be installed.
-    command = [windres, "--preprocessor=cpp", "-i", rc, "-O", "res", "-o", out]
+    command = [windres, "--preprocessor=cpp", "-I", include_dir, "-i", rc, "-O", "res", "-o", out]
     result = subprocess.run(command, capture_output=True, text=True)
     check(result.returncode == 0, f"{' '.join(command)} failed:\n{result.stdout}{result.stderr}")
     coff = os.path.splitext(out)[0] + ".o"
-    command = [windres, "--preprocessor=cpp", "-i", rc, "-O", "coff", "-o", coff]
+    command = [windres, "--preprocessor=cpp", "-I", include_dir, "-i", rc, "-O", "coff", "-o", coff]
     result = subprocess.run(command, capture_output=True, text=True)
     check(result.returncode == 0, f"{' '.join(command)} failed:\n{result.stdout}{result.stderr}")
     with open(coff, "rb") as f:
@@ -188,6 +238,10 @@ def check_res(windres, rc, out):
     size, offset = struct.unpack_from("<II", ico, 14)
     check(icons[icon_id] == ico[offset:offset + size], "compiled icon differs from tavorlin.ico")
 
+    versions = by_type.get(RT_VERSION, [])
+    check(len(versions) == 1 and versions[0][0] == 1, "expected one version resource with id 1")
+    check_version(versions[0][1], version)
+
 
 def main(argv):
     try:
@@ -195,8 +249,8 @@ def main(argv):
             check_manifest(argv[2])
         elif len(argv) == 3 and argv[1] == "icon":
             check_icon(argv[2])
-        elif len(argv) == 5 and argv[1] == "res":
-            check_res(argv[2], argv[3], argv[4])
+        elif len(argv) == 7 and argv[1] == "res":
+            check_res(*argv[2:])
         else:
             print(__doc__, file=sys.stderr)
             return 2

@@ -1,0 +1,96 @@
+#!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Tavorlin-Bilder developers
+# SPDX-License-Identifier: MIT
+"""Checks the read-me a Windows user finds in the zip and in the installer: the same
+file in both, plain text that Notepad shows as written (UTF-8 with a byte order mark,
+CR LF line ends, no Markdown), German first and then English, each naming the window's
+fields and the version it came with.
+
+Usage: readme_check.py VERSION MSIEXTRACT ZIP MSI
+"""
+import pathlib
+import re
+import subprocess
+import sys
+import tempfile
+import zipfile
+
+BOM = b"\xef\xbb\xbf"
+# What a read-me in Markdown gives away.
+MARKDOWN = [
+    (re.compile(r"^#{1,6} ", re.M), "a '#' heading"),
+    (re.compile(r"```"), "a code fence"),
+    (re.compile(r"\]\("), "a link '](...)'"),
+    (re.compile(r"!\["), "an image"),
+    (re.compile(r"\*\*|__"), "bold text"),
+    (re.compile(r"`[^`\r\n]+`"), "inline code"),
+]
+FIELDS = ["Anzahl", "x-Größe", "y-Größe", "Weiß-%", "Farbmuster", "Zeichnen"]
+# The headings of the two halves, each a line of its own.
+GERMAN, ENGLISH = "\r\nDEUTSCH\r\n", "\r\nENGLISH\r\n"
+
+
+def problems(data, version):
+    found = []
+    if not data.startswith(BOM):
+        found.append("does not start with a UTF-8 byte order mark (older Notepads would read it as ANSI)")
+    try:
+        text = data[len(BOM):].decode("utf-8") if data.startswith(BOM) else data.decode("utf-8")
+    except UnicodeDecodeError as e:
+        return found + [f"is not UTF-8: {e}"]
+    bare_lf = len(re.findall(r"(?<!\r)\n", text))
+    bare_cr = len(re.findall(r"\r(?!\n)", text))
+    if bare_lf or bare_cr or "\r\n" not in text:
+        found.append(f"line ends are not all CR LF ({bare_lf} bare LF, {bare_cr} bare CR)")
+    if not text.endswith("\r\n"):
+        found.append("last line has no line end")
+    for pattern, what in MARKDOWN:
+        match = pattern.search(text)
+        if match:
+            line = text.count("\n", 0, match.start()) + 1
+            found.append(f"has Markdown, {what}, in line {line}")
+    if version not in text.splitlines()[0]:
+        found.append(f"first line does not name version {version}")
+    german, english = text.find(GERMAN), text.find(ENGLISH)
+    if german < 0 or english < 0 or german > english:
+        found.append("is not German first and then English (headings DEUTSCH, ENGLISH)")
+    else:
+        for half, part in (("German", text[german:english]), ("English", text[english:])):
+            missing = [field for field in FIELDS if field not in part]
+            if missing:
+                found.append(f"{half} part does not name {', '.join(missing)}")
+    return found
+
+
+def from_msi(msiextract, msi, into):
+    subprocess.run([msiextract, "-C", into, msi], check=True, capture_output=True)
+    found = list(pathlib.Path(into).rglob("README.txt"))
+    return found[0].read_bytes() if len(found) == 1 else None
+
+
+def main(version, msiextract, zip_path, msi):
+    with zipfile.ZipFile(zip_path) as archive:
+        in_zip = archive.read("README.txt") if "README.txt" in archive.namelist() else None
+    with tempfile.TemporaryDirectory() as scratch:
+        in_msi = from_msi(msiextract, msi, scratch)
+
+    failures = []
+    for where, data in (("zip", in_zip), ("installer", in_msi)):
+        if data is None:
+            failures.append(f"the {where} holds no README.txt")
+            continue
+        failures += [f"the {where}'s README.txt {p}" for p in problems(data, version)]
+    if in_zip is not None and in_msi is not None and in_zip != in_msi:
+        failures.append("the zip and the installer hold different read-mes")
+    for failure in failures:
+        print("FAIL:", failure)
+    if not failures:
+        print(f"README.txt in {zip_path} and {msi}: plain text, CR LF, German and English")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    if len(sys.argv) != 5:
+        print(__doc__)
+        sys.exit(2)
+    sys.exit(main(*sys.argv[1:]))
