@@ -125,25 +125,22 @@ inline constexpr SpinEntry Spin4{
 inline constexpr const SpinEntry* Spins[] = {&Spin1, &Spin2, &Spin3, &Spin4};
 constexpr int FieldCount = static_cast<int>(std::size(Spins));
 
+// An entry's index in its table, or -1 for one that is not in it.
+template <typename Entry, std::size_t Size>
+constexpr int indexIn(const Entry* const (&table)[Size], const Entry* entry)
+{
+    for (std::size_t i = 0; i < Size; ++i)
+        if (table[i] == entry)
+            return static_cast<int>(i);
+    return -1;
+}
+constexpr int indexOf(const SpinEntry& field) { return indexIn(Spins, &field); }
+constexpr int indexOf(const LabelEntry& label) { return indexIn(Labels, &label); }
 // The field a label names, or -1 for a label that names none.
 constexpr int fieldOf(const LabelEntry& label)
 {
     for (int i = 0; i < FieldCount; ++i)
         if (Spins[i]->label == &label)
-            return i;
-    return -1;
-}
-constexpr int indexOf(const SpinEntry& field)
-{
-    for (int i = 0; i < FieldCount; ++i)
-        if (Spins[i] == &field)
-            return i;
-    return -1;
-}
-constexpr int indexOf(const LabelEntry& label)
-{
-    for (int i = 0; i < static_cast<int>(std::size(Labels)); ++i)
-        if (Labels[i] == &label)
             return i;
     return -1;
 }
@@ -186,6 +183,33 @@ enum class Focus { Field, Button, Item, Elsewhere };
 // The controls that take the focus, in Tab order; Tab wraps around. The radio
 // group is visited at its selected item only.
 inline constexpr const char* TabOrder[] = {"Radiogroup1", "Button1", "Spin1", "Spin2", "Spin3", "Spin4"};
+
+// Has `builder` create Panel3's controls in the one order that is both their
+// z-order and, for those that take the focus, their Tab order: the labels that
+// name no field; then, as TabOrder has them, the group, the button, and each
+// field right after the label that names it, since screen readers name a field
+// by the text before it. The builder offers label(LabelEntry), group(
+// RadioGroupEntry), button(ButtonEntry) and field(index in Spins).
+template <typename Builder>
+void buildPanel3(Builder& builder)
+{
+    for (const LabelEntry* entry : Labels)
+        if (fieldOf(*entry) < 0)
+            builder.label(*entry);
+    for (const char* name : TabOrder) {
+        const std::string_view control = name;
+        if (control == Radiogroup1.name)
+            builder.group(Radiogroup1);
+        else if (control == Button1.name)
+            builder.button(Button1);
+        for (int i = 0; i < FieldCount; ++i) {
+            if (control == Spins[i]->name) {
+                builder.label(*Spins[i]->label);
+                builder.field(i);
+            }
+        }
+    }
+}
 
 // Panel3 and the paint box within a client area of the given size; the
 // panels above them fill it.

@@ -22,7 +22,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
-#include <string_view>
 
 namespace form = tavorlin::form;
 
@@ -144,54 +143,57 @@ void TForm1::createControls()
     Panel3 = panel(tavorlin, form::Panel3);
     Panel3->setFont(verdana(form::PanelFontPixels));
 
-    // Labels that name no field first; then, in Tab order, the controls that
-    // take the focus, each field after the label that names it.
     labels_.assign(std::size(form::Labels), nullptr);
     fields_.assign(form::FieldCount, nullptr);
-    for (const form::LabelEntry* entry : form::Labels)
-        if (form::fieldOf(*entry) < 0)
-            labels_[static_cast<std::size_t>(form::indexOf(*entry))] = createLabel(Panel3, *entry);
-    const form::RadioGroupEntry& group = form::Radiogroup1;
-    QList<QWidget*> chain;
-    for (const char* name : form::TabOrder) {
-        const std::string_view control = name;
-        if (control == group.name) {
-            Radiogroup1 = new tavorlin::RadioGroup(group, Panel3);
-            Radiogroup1->setGeometry(place(group.place));
-            Radiogroup1->markSelected(group.selected);
+    // The Tab chain follows the order of building.
+    struct Builder {
+        TForm1& form;
+        QList<QWidget*> chain;
+
+        void label(const form::LabelEntry& entry)
+        {
+            form.labels_.at(static_cast<std::size_t>(form::indexOf(entry))) = createLabel(form.Panel3, entry);
+        }
+        void group(const form::RadioGroupEntry& entry)
+        {
+            auto* group = new tavorlin::RadioGroup(entry, form.Panel3);
+            group->setGeometry(place(entry.place));
+            group->markSelected(entry.selected);
             // The group takes part through all its items; only the selected
             // one takes the focus by Tab.
-            for (int i = 0; i < Radiogroup1->count(); ++i) {
-                Radiogroup1->item(i)->setAccessibleDescription(text(group.caption) + QLatin1Char(' ') +
-                                                               QString::fromStdString(form::itemCaption(i)));
-                chain.append(Radiogroup1->item(i));
+            for (int i = 0; i < group->count(); ++i) {
+                group->item(i)->setAccessibleDescription(text(entry.caption) + QLatin1Char(' ') +
+                                                         QString::fromStdString(form::itemCaption(i)));
+                chain.append(group->item(i));
             }
-        } else if (control == form::Button1.name) {
-            Button1 = new tavorlin::PushButton(text(form::Button1.text), Panel3);
-            Button1->setObjectName(QLatin1String(form::Button1.name));
-            Button1->setGeometry(place(form::Button1.place));
-            Button1->setDefault(true);
-            chain.append(Button1);
-        } else {
-            for (int i = 0; i < form::FieldCount; ++i) {
-                const form::SpinEntry& entry = *form::Spins[i];
-                if (control != entry.name)
-                    continue;
-                QLabel* named = createLabel(Panel3, *entry.label);
-                labels_[static_cast<std::size_t>(form::indexOf(*entry.label))] = named;
-                auto* spin = new tavorlin::SpinEdit(entry, Panel3);
-                spin->setGeometry(place(entry.place));
-                // Assistive tools name the field by its label; without a '&'
-                // in the caption the buddy adds no shortcut.
-                named->setBuddy(spin);
-                fields_[static_cast<std::size_t>(i)] = spin;
-                chain.append(spin);
-            }
+            form.Radiogroup1 = group;
         }
-    }
+        void button(const form::ButtonEntry& entry)
+        {
+            auto* button = new tavorlin::PushButton(text(entry.text), form.Panel3);
+            button->setObjectName(QLatin1String(entry.name));
+            button->setGeometry(place(entry.place));
+            button->setDefault(true);
+            chain.append(button);
+            form.Button1 = button;
+        }
+        void field(int index)
+        {
+            const form::SpinEntry& entry = *form::Spins[index];
+            auto* spin = new tavorlin::SpinEdit(entry, form.Panel3);
+            spin->setGeometry(place(entry.place));
+            // Assistive tools name the field by its label; without a '&' in
+            // the caption the buddy adds no shortcut.
+            form.label(*entry.label)->setBuddy(spin);
+            form.fields_.at(static_cast<std::size_t>(index)) = spin;
+            chain.append(spin);
+        }
+    } builder{*this, {}};
+    form::buildPanel3(builder);
+    const QList<QWidget*>& chain = builder.chain;
     for (qsizetype i = 0; i < chain.size(); ++i)
         setTabOrder(chain.at((i + chain.size() - 1) % chain.size()), chain.at(i));
-    Radiogroup1->item(group.selected)->setFocus();
+    Radiogroup1->item(form::Radiogroup1.selected)->setFocus();
 
     QAccessible::installFactory(paintBoxAccessible);
     Paintbox1->setAccessibleName(QStringLiteral("Bild"));

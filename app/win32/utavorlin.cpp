@@ -12,7 +12,6 @@
 #include <uxtheme.h>
 
 #include <iterator>
-#include <string_view>
 
 namespace form = tavorlin::form;
 using tavorlin::application::wide;
@@ -159,24 +158,16 @@ void TForm1::createControls()
     // Not clipping its children: the group box is drawn through by the panel.
     Panel3 = createPanel(tavorlin, panelBrush(form::Panel3), 0);
 
-    // Labels that name no field first; then, in the order Tab visits them,
-    // the controls that take the focus, each field right after the label
-    // that names it: screen readers name an edit by the text before it.
     labels_.assign(std::size(form::Labels), nullptr);
     fields_.resize(form::FieldCount);
-    for (const form::LabelEntry* entry : form::Labels)
-        if (form::fieldOf(*entry) < 0)
-            createLabel(*entry);
-    for (const char* name : form::TabOrder) {
-        const std::string_view control = name;
-        if (control == form::Radiogroup1.name)
-            createRadioGroup();
-        else if (control == form::Button1.name)
-            createButton();
-        for (int i = 0; i < form::FieldCount; ++i)
-            if (control == form::Spins[i]->name)
-                createField(i);
-    }
+    struct Builder {
+        TForm1& form;
+        void label(const form::LabelEntry& entry) { form.createLabel(entry); }
+        void group(const form::RadioGroupEntry& /*entry*/) { form.createRadioGroup(); }
+        void button(const form::ButtonEntry& /*entry*/) { form.createButton(); }
+        void field(int index) { form.createField(index); }
+    } builder{*this};
+    form::buildPanel3(builder);
     focus_ = items_.at(static_cast<std::size_t>(form::Radiogroup1.selected));
 }
 
@@ -250,7 +241,6 @@ void TForm1::createButton()
 void TForm1::createField(int index)
 {
     const form::SpinEntry& entry = *form::Spins[index];
-    createLabel(*entry.label);
     auto& spin = fields_.at(static_cast<std::size_t>(index));
     spin = std::make_unique<tavorlin::SpinEdit>(Panel3, entry, IdFirstField + index, IdFirstUpDown + index,
                                                 panelFont_);

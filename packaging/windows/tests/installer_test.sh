@@ -14,31 +14,9 @@ if ! command -v wine >/dev/null || [ -z "${WINEPREFIX:-}" ] || [ ! -d "$WINEPREF
 fi
 export WINEDEBUG=-all
 
-drive=$WINEPREFIX/drive_c
-folder="$drive/Program Files/Tavorlin-Bilder"
-uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall'
-failures=0
-fail() {
-    echo "FAIL: $*"
-    failures=$((failures + 1))
-}
-# Start-menu entries of all users and of the current one.
-shortcuts() {
-    find "$drive/ProgramData/Microsoft/Windows/Start Menu" "$drive/users" -iname 'Tavorlin-Bilder.lnk' \
-        2>/dev/null
-}
-# The entry under installed programs whose display name is ours, if any.
-installed_entry() {
-    local key
-    for key in $(wine reg query "$uninstall_key" 2>/dev/null | tr -d '\r' | grep -i '^HKEY'); do
-        if wine reg query "$key" /v DisplayName 2>/dev/null | tr -d '\r' | grep -q 'REG_SZ *Tavorlin-Bilder$'; then
-            echo "$key"
-        fi
-    done
-}
-
+. "$(dirname "$0")/wine_install.sh"
 msi_windows=$(winepath -w "$msi" 2>/dev/null)
-if [ -n "$(installed_entry)" ] || [ -e "$folder" ]; then
+if [ -n "$(installed_entries)" ] || [ -e "$folder" ]; then
     fail "the prefix holds the program before the installation"
 fi
 
@@ -50,7 +28,7 @@ for file in tavorlin-bilder.exe README.txt LICENSE.txt; do
     [ -s "$folder/$file" ] || fail "$file is not in $folder"
 done
 [ -n "$(shortcuts)" ] || fail "no Start-menu entry Tavorlin-Bilder.lnk"
-entry=$(installed_entry)
+entry=$(installed_entries)
 if [ -z "$entry" ]; then
     fail "no entry under installed programs"
 else
@@ -65,7 +43,7 @@ wineserver -w
 [ ! -e "$folder/tavorlin-bilder.exe" ] || fail "the program is still installed after removal"
 [ ! -e "$folder" ] || fail "$folder is still there after removal"
 [ -z "$(shortcuts)" ] || fail "the Start-menu entry is still there after removal: $(shortcuts)"
-[ -z "$(installed_entry)" ] || fail "still listed under installed programs after removal"
+[ -z "$(installed_entries)" ] || fail "still listed under installed programs after removal"
 
 if [ $failures -ne 0 ]; then
     echo "$failures failure(s)"

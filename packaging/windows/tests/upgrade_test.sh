@@ -18,31 +18,10 @@ if ! command -v wine >/dev/null || ! command -v msiinfo >/dev/null || [ -z "${WI
 fi
 export WINEDEBUG=-all
 
-drive=$WINEPREFIX/drive_c
-folder="$drive/Program Files/Tavorlin-Bilder"
-uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall'
+. "$(dirname "$0")/wine_install.sh"
 refusal='Eine neuere Version von Tavorlin-Bilder ist bereits installiert.'
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-failures=0
-fail() {
-    echo "FAIL: $*"
-    failures=$((failures + 1))
-}
-# Start-menu entries of all users and of every user's own menu.
-shortcuts() {
-    find "$drive/ProgramData/Microsoft/Windows/Start Menu" "$drive/users" -iname 'Tavorlin-Bilder.lnk' \
-        2>/dev/null
-}
-# The entries under installed programs whose display name is ours.
-installed_entries() {
-    local key
-    for key in $(wine reg query "$uninstall_key" 2>/dev/null | tr -d '\r' | grep -i '^HKEY'); do
-        if wine reg query "$key" /v DisplayName 2>/dev/null | tr -d '\r' | grep -q 'REG_SZ *Tavorlin-Bilder$'; then
-            echo "$key"
-        fi
-    done
-}
 display_version() {
     wine reg query "$1" /v DisplayVersion 2>/dev/null | tr -d '\r' | sed -n 's/.*REG_SZ *//p'
 }

@@ -1,0 +1,27 @@
+# SPDX-FileCopyrightText: 2026 The Tavorlin-Bilder developers
+# SPDX-License-Identifier: MIT
+# Sourced by the installer tests: where the program lands in the run's Wine prefix
+# (WINEPREFIX), how to find its Start-menu entries and its entries under installed
+# programs, and the tests' failure count.
+drive=$WINEPREFIX/drive_c
+folder="$drive/Program Files/Tavorlin-Bilder"
+uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall'
+failures=0
+fail() {
+    echo "FAIL: $*"
+    failures=$((failures + 1))
+}
+# Start-menu entries of all users and of every user's own menu.
+shortcuts() {
+    find "$drive/ProgramData/Microsoft/Windows/Start Menu" "$drive/users" -iname 'Tavorlin-Bilder.lnk' \
+        2>/dev/null
+}
+# The entries under installed programs whose display name is ours.
+installed_entries() {
+    local key
+    for key in $(wine reg query "$uninstall_key" 2>/dev/null | tr -d '\r' | grep -i '^HKEY'); do
+        if wine reg query "$key" /v DisplayName 2>/dev/null | tr -d '\r' | grep -q 'REG_SZ *Tavorlin-Bilder$'; then
+            echo "$key"
+        fi
+    done
+}
