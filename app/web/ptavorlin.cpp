@@ -1,0 +1,13 @@
+// SPDX-FileCopyrightText: 2026 The Tavorlin-Bilder developers
+// SPDX-License-Identifier: MIT
+
+// The page's program: its main window, which the page's events drive once main has returned.
+
+#include "utavorlin.h"
+
+int main()
+{
+    // The runtime stays after main returns, and so does the window, for as
+    // long as the page is open.
+    static TForm1 window;
+}

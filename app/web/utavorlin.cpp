@@ -1,0 +1,523 @@
+// SPDX-FileCopyrightText: 2026 The Tavorlin-Bilder developers
+// SPDX-License-Identifier: MIT
+
+// The page's window: the controls made from the table, the page's events passed on, the duties carried out.
+
+#include "utavorlin.h"
+
+#include "form_rules.h"
+#include "random_source.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <emscripten/bind.h>
+#include <string>
+
+namespace form = tavorlin::form;
+using emscripten::val;
+
+namespace {
+
+std::string px(int pixels) { return std::to_string(pixels) + "px"; }
+
+std::string cssColour(form::Rgb rgb)
+{
+    char text[8];
+    std::snprintf(text, sizeof text, "#%06x", static_cast<unsigned>(rgb & 0xffffffu));
+    return text;
+}
+
+std::string fontFamily()
+{
+    return std::string("\"") + form::FontFace + "\", \"" + form::FallbackFontFace + "\"";
+}
+
+void setStyle(val element, const char* property, const std::string& value)
+{
+    element["style"].set(property, value);
+}
+
+void setFont(val element, int pixels, bool bold = false)
+{
+    setStyle(element, "fontFamily", fontFamily());
+    setStyle(element, "fontSize", px(pixels));
+    setStyle(element, "fontWeight", bold ? "bold" : "normal");
+}
+
+void place(val element, const form::Place& at)
+{
+    setStyle(element, "left", px(at.left));
+    setStyle(element, "top", px(at.top));
+    if (at.width > 0) {
+        setStyle(element, "width", px(at.width));
+        setStyle(element, "height", px(at.height));
+    }
+}
+
+// The page breaks lines at LF alone.
+std::string withLineFeeds(std::string text)
+{
+    text.erase(std::remove(text.begin(), text.end(), '\r'), text.end());
+    return text;
+}
+
+bool isEnter(const std::string& key) { return key == "Enter"; }
+
+// What the page's listeners hold: the window their events go to.
+class EventSink {
+public:
+    explicit EventSink(TForm1* window) : window_(window) {}
+    void handle(int event, int index, val domEvent) const { window_->handleEvent(event, index, domEvent); }
+    // A resize observer's report comes with the observer.
+    void resized(val entries, val /*observer*/) const
+    {
+        window_->handleEvent(static_cast<int>(TForm1::Event::PaintBoxResized), 0, entries);
+    }
+
+private:
+    TForm1* window_;
+};
+
+} // namespace
+
+struct TForm1::Builder {
+    TForm1& window;
+
+    val create(const char* tag, val parent, const char* id) const
+    {
+        val element = window.document_.call<val>("createElement", val(tag));
+        if (id)
+            element.set("id", val(id));
+        parent.call<void>("appendChild", element);
+        return element;
+    }
+
+    val panel(val parent, const form::PanelEntry& entry) const
+    {
+        val element = create("div", parent, entry.name);
+        element.set("className", val("panel"));
+        setStyle(element, "backgroundColor", cssColour(entry.colour));
+        return element;
+    }
+
+    void label(const form::LabelEntry& entry)
+    {
+        const int field = form::fieldOf(entry);
+        val element = create(field >= 0 ? "label" : "div", window.Panel3, entry.name);
+        element.set("className", val("label"));
+        element.set("textContent", val(withLineFeeds(entry.text)));
+        if (field >= 0)
+            element.set("htmlFor", val(form::Spins[field]->name));
+        if (entry.fontPixels != form::PanelFontPixels || entry.bold)
+            setFont(element, entry.fontPixels, entry.bold);
+        setStyle(element, "color", cssColour(entry.colour));
+        place(element, entry.place);
+    }
+
+    void group(const form::RadioGroupEntry& entry)
+    {
+        val group = create("fieldset", window.Panel3, entry.name);
+        place(group, entry.place);
+        create("legend", group, nullptr).set("textContent", val(entry.caption));
+        const int columnWidth = entry.place.width / entry.columns;
+        const int rowHeight = (entry.place.height - form::PanelFontPixels) / entry.rows();
+        for (int i = 0; i < entry.itemCount; ++i) {
+            const std::string caption = form::itemCaption(i);
+            val item = create("label", group, nullptr);
+            item.set("className", val("item"));
+            place(item, {entry.columnOf(i) * columnWidth, form::PanelFontPixels + entry.rowOf(i) * rowHeight,
+                         columnWidth, rowHeight});
+            val button = create("input", item, (std::string(entry.name) + "_" + caption).c_str());
+            button.set("type", val("radio"));
+            button.set("name", val(entry.name));
+            button.call<void>("setAttribute", val("aria-label"), val(std::string(entry.caption) + " " + caption));
+            item.call<void>("append", val(caption));
+            window.items_.push_back(button);
+        }
+        window.markSelected(entry.selected);
+        window.tabChain_.push_back(group);
+    }
+
+    void button(const form::ButtonEntry& entry)
+    {
+        val button = create("button", window.Panel3, entry.name);
+        button.set("type", val("button"));
+        button.set("textContent", val(entry.text));
+        place(button, entry.place);
+        window.Button1 = button;
+        window.tabChain_.push_back(button);
+    }
+
+    void field(int index)
+    {
+        const form::SpinEntry& entry = *form::Spins[index];
+        val box = create("div", window.Panel3, nullptr);
+        box.set("className", val("spin"));
+        place(box, entry.place);
+        val input = create("input", box, entry.name);
+        input.set("type", val("text"));
+        input.set("value", val(std::to_string(entry.value)));
+        input.set("autocomplete", val("off"));
+        input.set("spellcheck", val(false));
+        input.call<void>("setAttribute", val("role"), val("spinbutton"));
+        input.call<void>("setAttribute", val("aria-valuemin"), val(entry.minimum));
+        input.call<void>("setAttribute", val("aria-valuemax"), val(entry.maximum));
+        // The field's own step buttons: for the pointer only, as the arrow
+        // keys do the same from the keyboard.
+        for (const int direction : {+1, -1}) {
+            val step = create("div", box, nullptr);
+            step.set("className", val(direction > 0 ? "step up" : "step down"));
+            step.call<void>("setAttribute", val("aria-hidden"), val("true"));
+            window.listen(step, "mousedown", Event::StepButton, index * 2 + (direction > 0 ? 0 : 1));
+        }
+        window.fields_.at(static_cast<std::size_t>(index)) = input;
+        window.tabChain_.push_back(input);
+        window.describeValue(index);
+    }
+};
+
+TForm1::TForm1()
+    : FormCore(*this, tavorlin::processRandom()), document_(val::global("document")), events_(EventSink(this))
+{
+    document_.set("title", val(form::Title));
+    createControls();
+    arrange();
+
+    // Bound after the controls hold their first values, so building draws nothing.
+    listen(Button1, "click", Event::ButtonClicked);
+    for (std::size_t i = 0; i < items_.size(); ++i) {
+        listen(items_[i], "click", Event::ItemClicked, static_cast<int>(i));
+        listen(items_[i], "keydown", Event::ItemKey, static_cast<int>(i));
+    }
+    for (int i = 0; i < form::FieldCount; ++i) {
+        val input = fields_.at(static_cast<std::size_t>(i));
+        listen(input, "keydown", Event::FieldKey, i);
+        listen(input, "blur", Event::FieldLeft, i);
+        listen(input, "input", Event::FieldInput, i);
+        listen(input, "wheel", Event::FieldWheel, i);
+    }
+    listen(Form1, "keydown", Event::WindowKey);
+    listen(val::global("window"), "resize", Event::WindowResized);
+    listen(document_, "visibilitychange", Event::VisibilityChanged);
+
+    FormCreate();
+
+    items_.at(static_cast<std::size_t>(selectedItem())).call<void>("focus");
+    // The observer reports the paint box's size in device pixels once now,
+    // which is the first showing, and again after every change.
+    val observer = val::global("ResizeObserver").new_(events_["resized"].call<val>("bind", events_));
+    val options = val::object();
+    options.set("box", val("device-pixel-content-box"));
+    observer.call<void>("observe", Paintbox1, options);
+}
+
+void TForm1::createControls()
+{
+    Builder builder{*this};
+    Form1 = builder.create("div", document_["body"], form::FormName);
+    setFont(Form1, form::FormFontPixels);
+    val panel2 = builder.panel(Form1, form::Panel2);
+    val panel1 = builder.panel(panel2, form::Panel1);
+    val inner = builder.panel(panel1, form::tavorlin);
+    Paintbox1 = builder.create("canvas", inner, form::Paintbox1);
+    Paintbox1.call<void>("setAttribute", val("role"), val("img"));
+    Paintbox1.call<void>("setAttribute", val("aria-label"), val("Bild"));
+    Panel3 = builder.panel(inner, form::Panel3);
+    setFont(Panel3, form::PanelFontPixels);
+
+    fields_.assign(form::FieldCount, val::null());
+    form::buildPanel3(builder);
+}
+
+val TForm1::handler(Event event, int index) const
+{
+    return events_["handle"].call<val>("bind", events_, static_cast<int>(event), index);
+}
+
+void TForm1::listen(val target, const char* type, Event event, int index)
+{
+    target.call<void>("addEventListener", val(type), handler(event, index));
+}
+
+void TForm1::handleEvent(int event, int index, val domEvent)
+{
+    try {
+        dispatch(static_cast<Event>(event), index, domEvent);
+    } catch (...) {
+        const tavorlin::ErrorReport report = tavorlin::errorReport(std::current_exception());
+        showError(report.title, report.text);
+    }
+}
+
+void TForm1::dispatch(Event event, int index, val domEvent)
+{
+    switch (event) {
+    case Event::ButtonClicked:
+        buttonClicked();
+        break;
+    case Event::ItemClicked:
+        itemChosen(index);
+        break;
+    case Event::ItemKey:
+        itemKey(index, domEvent);
+        break;
+    case Event::FieldKey:
+        fieldKey(index, domEvent);
+        break;
+    case Event::FieldLeft:
+        fieldLeft(index);
+        describeValue(index);
+        break;
+    case Event::FieldInput:
+        describeValue(index);
+        break;
+    case Event::FieldWheel:
+        break;
+    case Event::StepButton: {
+        const int field = index / 2;
+        domEvent.call<void>("preventDefault");
+        fields_.at(static_cast<std::size_t>(field)).call<void>("focus");
+        fieldStepped(field, index % 2 == 0 ? +1 : -1);
+        break;
+    }
+    case Event::WindowKey:
+        windowKey(domEvent);
+        break;
+    case Event::WindowResized:
+        arrange();
+        break;
+    case Event::PaintBoxResized:
+        paintBoxResized(domEvent);
+        break;
+    case Event::VisibilityChanged:
+        // Coming back is the desktop's restore: a paint request.
+        if (document_["visibilityState"].as<std::string>() == "visible" && shown_)
+            paint();
+        break;
+    case Event::PaintEnded:
+        paintEnded();
+        break;
+    }
+}
+
+void TForm1::arrange()
+{
+    val window = val::global("window");
+    const form::Arrangement at = form::arrange(window["innerWidth"].as<int>(), window["innerHeight"].as<int>());
+    place(Panel3, at.panel3);
+    place(Paintbox1, at.paintbox1);
+}
+
+void TForm1::paintBoxResized(val entries)
+{
+    val entry = entries[0];
+    val size = entry["devicePixelContentBoxSize"];
+    int width = 0;
+    int height = 0;
+    if (size.isUndefined()) {
+        // Without the device pixels' own report, the CSS size times the ratio.
+        const double ratio = val::global("window")["devicePixelRatio"].as<double>();
+        width = static_cast<int>(entry["contentRect"]["width"].as<double>() * ratio + 0.5);
+        height = static_cast<int>(entry["contentRect"]["height"].as<double>() * ratio + 0.5);
+    } else {
+        width = size[0]["inlineSize"].as<int>();
+        height = size[0]["blockSize"].as<int>();
+    }
+    if (Paintbox1["width"].as<int>() != width)
+        Paintbox1.set("width", width);
+    if (Paintbox1["height"].as<int>() != height)
+        Paintbox1.set("height", height);
+    shown_ = true;
+    paint();
+}
+
+void TForm1::paint()
+{
+    const tavorlin::Size size = paintBoxSize();
+    paintRequested(tavorlin::Region(tavorlin::Rect{0, 0, size.width, size.height}));
+    // What failed is shown once the pixels are on the page.
+    val::global("setTimeout")(handler(Event::PaintEnded, 0), 0, val::undefined());
+}
+
+form::Focus TForm1::focus() const
+{
+    const val owner = document_["activeElement"];
+    if (owner.isNull() || owner.isUndefined())
+        return form::Focus::Elsewhere;
+    if (owner.strictlyEquals(Button1))
+        return form::Focus::Button;
+    for (const val& item : items_)
+        if (owner.strictlyEquals(item))
+            return form::Focus::Item;
+    for (const val& field : fields_)
+        if (owner.strictlyEquals(field))
+            return form::Focus::Field;
+    return form::Focus::Elsewhere;
+}
+
+void TForm1::windowKey(val domEvent)
+{
+    const std::string key = domEvent["key"].as<std::string>();
+    if (isEnter(key)) {
+        // Enter belongs to the window: the button must not also click itself.
+        domEvent.call<void>("preventDefault");
+        enterPressed(focus());
+        return;
+    }
+    if (key != "Tab" || tabChain_.empty())
+        return;
+    // The page would go on to the browser's own controls: Tab wraps around instead.
+    const val owner = document_["activeElement"];
+    const bool backwards = domEvent["shiftKey"].as<bool>();
+    const bool onFirst = focus() == form::Focus::Item;
+    const bool onLast = owner.strictlyEquals(tabChain_.back());
+    if (backwards && onFirst) {
+        domEvent.call<void>("preventDefault");
+        tabChain_.back().call<void>("focus");
+    } else if (!backwards && onLast) {
+        domEvent.call<void>("preventDefault");
+        items_.at(static_cast<std::size_t>(selectedItem())).call<void>("focus");
+    }
+}
+
+void TForm1::itemKey(int item, val domEvent)
+{
+    const std::string key = domEvent["key"].as<std::string>();
+    int step = 0;
+    if (key == "ArrowDown" || key == "ArrowRight")
+        step = +1;
+    else if (key == "ArrowUp" || key == "ArrowLeft")
+        step = -1;
+    else
+        return;
+    domEvent.call<void>("preventDefault");
+    const int next = form::Radiogroup1.neighbour(item, step);
+    items_.at(static_cast<std::size_t>(next)).call<void>("focus");
+    itemChosen(next);
+}
+
+void TForm1::fieldKey(int field, val domEvent)
+{
+    const std::string key = domEvent["key"].as<std::string>();
+    if (key != "ArrowUp" && key != "ArrowDown")
+        return;
+    domEvent.call<void>("preventDefault");
+    fieldStepped(field, key == "ArrowUp" ? +1 : -1);
+}
+
+void TForm1::describeValue(int field)
+{
+    const form::SpinEntry& entry = *form::Spins[field];
+    val input = fields_.at(static_cast<std::size_t>(field));
+    const std::string text = input["value"].as<std::string>();
+    input.call<void>("setAttribute", val("aria-valuenow"), val(tavorlin::spinValue(text, entry)));
+    input.call<void>("setAttribute", val("aria-valuetext"), val(text));
+}
+
+std::string TForm1::fieldText(int field) const
+{
+    return fields_.at(static_cast<std::size_t>(field))["value"].as<std::string>();
+}
+
+void TForm1::setFieldText(int field, const std::string& text)
+{
+    fields_.at(static_cast<std::size_t>(field)).set("value", val(text));
+    describeValue(field);
+}
+
+void TForm1::selectFieldText(int field) { fields_.at(static_cast<std::size_t>(field)).call<void>("select"); }
+
+void TForm1::markSelected(int item)
+{
+    // A checked radio button is its group's only stop for Tab.
+    items_.at(static_cast<std::size_t>(item)).set("checked", true);
+}
+
+void TForm1::beep()
+{
+    // A short tone, the page's stand-in for the system's warning sound.
+    if (audio_.isNull()) {
+        const val context = val::global("AudioContext");
+        if (context.isUndefined())
+            return;
+        audio_ = context.new_();
+    }
+    val oscillator = audio_.call<val>("createOscillator");
+    val gain = audio_.call<val>("createGain");
+    oscillator["frequency"].set("value", 880);
+    gain["gain"].set("value", 0.1);
+    oscillator.call<val>("connect", gain).call<void>("connect", audio_["destination"]);
+    const double now = audio_["currentTime"].as<double>();
+    oscillator.call<void>("start", now);
+    oscillator.call<void>("stop", now + 0.1);
+}
+
+void TForm1::showError(const std::string& title, const std::string& text)
+{
+    Builder builder{*this};
+    val dialog = builder.create("dialog", document_["body"], nullptr);
+    dialog.set("className", val("error"));
+    setFont(dialog, form::FormFontPixels);
+    dialog.call<void>("setAttribute", val("role"), val("alertdialog"));
+    dialog.call<void>("setAttribute", val("aria-labelledby"), val("error-title"));
+    dialog.call<void>("setAttribute", val("aria-describedby"), val("error-text"));
+    builder.create("div", dialog, "error-title").set("textContent", val(title));
+    val body = builder.create("div", dialog, nullptr);
+    body.set("className", val("body"));
+    val icon = builder.create("div", body, nullptr);
+    icon.set("className", val("icon"));
+    icon.call<void>("setAttribute", val("aria-hidden"), val("true"));
+    builder.create("p", body, "error-text").set("textContent", val(text));
+    val buttons = builder.create("form", dialog, nullptr);
+    buttons.set("method", val("dialog"));
+    builder.create("button", buttons, nullptr).set("textContent", val("OK"));
+    // Gone once closed, so the next error's box has the names to itself.
+    dialog.call<void>("addEventListener", val("close"), dialog["remove"].call<val>("bind", dialog));
+    dialog.call<void>("showModal");
+}
+
+std::uint32_t TForm1::clockSeed() const
+{
+    return static_cast<std::uint32_t>(static_cast<std::uint64_t>(val::global("Date").call<double>("now")));
+}
+
+tavorlin::Size TForm1::paintBoxSize() const
+{
+    return tavorlin::Size{Paintbox1["width"].as<int>(), Paintbox1["height"].as<int>()};
+}
+
+void TForm1::showPixels(const tavorlin::PixelImage& image, const tavorlin::Region& area)
+{
+    if (!shown_ || document_["hidden"].as<bool>() || image.isNull())
+        return;
+    val context = Paintbox1.call<val>("getContext", val("2d"));
+    val memory = val::module_property("HEAPU8")["buffer"];
+    for (const tavorlin::Rect& wanted : area) {
+        const tavorlin::Rect part = wanted.intersected(image.rect());
+        if (part.isEmpty())
+            continue;
+        const int width = part.width();
+        const int height = part.height();
+        rgba_.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+        std::uint32_t* out = rgba_.data();
+        for (int y = part.top; y < part.bottom; ++y) {
+            const tavorlin::Pixel* row = image.row(y);
+            for (int x = part.left; x < part.right; ++x) {
+                const tavorlin::Pixel p = row[x];
+                // 0xffRRGGBB to the bytes R, G, B, A.
+                *out++ = 0xff000000u | ((p & 0xffu) << 16) | (p & 0xff00u) | ((p >> 16) & 0xffu);
+            }
+        }
+        val bytes = val::global("Uint8ClampedArray")
+                        .new_(memory, reinterpret_cast<std::uintptr_t>(rgba_.data()), rgba_.size() * 4);
+        context.call<void>("putImageData", val::global("ImageData").new_(bytes, width, height), part.left,
+                           part.top);
+    }
+}
+
+EMSCRIPTEN_BINDINGS(tavorlin_window)
+{
+    emscripten::class_<EventSink>("EventSink")
+        .function("handle", &EventSink::handle)
+        .function("resized", &EventSink::resized);
+}

@@ -1,0 +1,86 @@
+// SPDX-FileCopyrightText: 2026 The Tavorlin-Bilder developers
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+// The main window of the page: the control table as elements of the document.
+
+#include "form_core.h"
+#include "front_end.h"
+
+#include <emscripten/val.h>
+#include <vector>
+
+// The parameter panel at the left, the picture on the rest, built into the
+// document's body from the control table; what the page's events start is
+// FormCore's. The window lives as long as the page: the elements' listeners
+// hold it.
+class TForm1 : public tavorlin::FrontEnd, public tavorlin::FormCore {
+public:
+    TForm1();
+    ~TForm1() override = default;
+
+    // The page's events, by what they come from; the listeners that the
+    // window adds call handleEvent with one of these and the control's index.
+    enum class Event {
+        ButtonClicked,
+        ItemClicked,
+        ItemKey,
+        FieldKey,
+        FieldLeft,
+        FieldInput,
+        FieldWheel,
+        StepButton,
+        WindowKey,
+        WindowResized,
+        PaintBoxResized,
+        VisibilityChanged,
+        PaintEnded,
+    };
+    void handleEvent(int event, int index, emscripten::val domEvent);
+
+    // The front-end's duties.
+    std::string fieldText(int field) const override;
+    void setFieldText(int field, const std::string& text) override;
+    void selectFieldText(int field) override;
+    void markSelected(int item) override;
+    void beep() override;
+    void showError(const std::string& title, const std::string& text) override;
+    std::uint32_t clockSeed() const override;
+    tavorlin::Size paintBoxSize() const override;
+    void showPixels(const tavorlin::PixelImage& image, const tavorlin::Region& area) override;
+
+private:
+    struct Builder;
+
+    void dispatch(Event event, int index, emscripten::val domEvent);
+    void createControls();
+    // A function for the page that passes `event` on to handleEvent.
+    emscripten::val handler(Event event, int index) const;
+    void listen(emscripten::val target, const char* type, Event event, int index = 0);
+    void arrange();
+    void paintBoxResized(emscripten::val entries);
+    void paint();
+    void windowKey(emscripten::val domEvent);
+    void itemKey(int item, emscripten::val domEvent);
+    void fieldKey(int field, emscripten::val domEvent);
+    void describeValue(int field);
+    tavorlin::form::Focus focus() const;
+
+    emscripten::val document_;
+    emscripten::val events_;
+    emscripten::val Form1 = emscripten::val::null();
+    emscripten::val Paintbox1 = emscripten::val::null();
+    emscripten::val Panel3 = emscripten::val::null();
+    emscripten::val Button1 = emscripten::val::null();
+    std::vector<emscripten::val> items_;
+    std::vector<emscripten::val> fields_;
+    // What the keyboard visits, in order; the group stands for its selected item.
+    std::vector<emscripten::val> tabChain_;
+    emscripten::val audio_ = emscripten::val::null();
+    // The picture's pixels in the canvas's byte order, for one copy to the screen.
+    std::vector<std::uint32_t> rgba_;
+    // The paint box is on screen from its first paint request on; the
+    // picture made at creation is never seen.
+    bool shown_ = false;
+};

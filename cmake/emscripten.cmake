@@ -1,0 +1,20 @@
+# SPDX-FileCopyrightText: 2026 The Tavorlin-Bilder developers
+# SPDX-License-Identifier: MIT
+# The page's build with Debian's emscripten (WebAssembly for the browser):
+#   cmake -S . -B build/web -DCMAKE_TOOLCHAIN_FILE=cmake/emscripten.cmake
+# Programs built for testing run under node.
+find_program(TAVORLIN_EM_CONFIG em-config REQUIRED)
+execute_process(COMMAND ${TAVORLIN_EM_CONFIG} EMSCRIPTEN_ROOT OUTPUT_VARIABLE TAVORLIN_EMSCRIPTEN_ROOT
+                OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+include(${TAVORLIN_EMSCRIPTEN_ROOT}/cmake/Modules/Platform/Emscripten.cmake)
+
+# emcc's JavaScript optimiser needs Debian's node modules (acorn). Debian's own node
+# finds them by itself; another node (one from nodesource, say) looks only in the
+# folders NODE_PATH names, so every link is given them.
+set(TAVORLIN_DEBIAN_NODE_MODULES /usr/share/nodejs)
+set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env "NODE_PATH=${TAVORLIN_DEBIAN_NODE_MODULES}:$ENV{NODE_PATH}")
+
+# The window's events catch what a generation throws: the browser's own
+# exception handling, which costs nothing until something is thrown.
+set(CMAKE_CXX_FLAGS_INIT -fwasm-exceptions)
+set(CMAKE_EXE_LINKER_FLAGS_INIT -fwasm-exceptions)
