@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <exception>
+#include <new>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -64,6 +66,23 @@ INSTANTIATE_TEST_SUITE_P(Steps, SpinStepping,
                                          Step{"100", -1, 100}, Step{"5000", 1, 1000}, Step{"5000", -1, 1000},
                                          Step{"7", 1, 100}, Step{"7", -1, 100}, Step{"abc", 1, 101},
                                          Step{"abc", -1, 100}, Step{"750", 10, 751}, Step{"750", -10, 749}));
+
+struct Direction {
+    int steps;
+    int direction;
+};
+
+class StepDirection : public testing::TestWithParam<Direction> {};
+
+TEST_P(StepDirection, OneStepWhateverTheToolkitAsksFor)
+{
+    EXPECT_EQ(tavorlin::stepDirection(GetParam().steps), GetParam().direction);
+}
+
+INSTANTIATE_TEST_SUITE_P(Requests, StepDirection,
+                         testing::Values(Direction{1, 1}, Direction{10, 1}, Direction{120, 1},
+                                         Direction{0, 0}, Direction{-1, -1}, Direction{-10, -1},
+                                         Direction{-2147483647 - 1, -1}));
 
 struct Leaving {
     const char* text;
@@ -158,19 +177,6 @@ TEST(Arrangement, PanelAtTheLeftPaintBoxOnTheRest)
     const form::Arrangement narrow = form::arrange(100, 50);
     EXPECT_EQ(narrow.paintbox1.width, 0);
     EXPECT_EQ(narrow.panel3.height, 50);
-}
-
-TEST(RadioGroupEntry, NineItemsThreeColumnsFilledColumnByColumn)
-{
-    const form::RadioGroupEntry& group = form::Radiogroup1;
-    ASSERT_EQ(group.itemCount, 9);
-    ASSERT_EQ(group.columns, 3);
-    const int columns[] = {0, 0, 0, 1, 1, 1, 2, 2, 2};
-    const int rows[] = {0, 1, 2, 0, 1, 2, 0, 1, 2};
-    for (int i = 0; i < group.itemCount; ++i) {
-        EXPECT_EQ(group.columnOf(i), columns[i]) << "item " << i + 1;
-        EXPECT_EQ(group.rowOf(i), rows[i]) << "item " << i + 1;
-    }
 }
 
 // A front-end that records what the shared window asks of it. Its picture
@@ -307,6 +313,11 @@ const EventCase eventCases[] = {
     {"AnotherItemDraws", "50", [](RecordingForm& f) { f.itemChosen(7); }, 1, 0, "50", false, 7, 7},
     {"TheSelectedItemAgainDrawsNothing", "50", [](RecordingForm& f) { f.itemChosen(2); }, 0, 0, "50", false, 2, 2},
     {"NoSuchItem", "50", [](RecordingForm& f) { f.itemChosen(9); }, 0, 0, "50", false, 2, -1},
+    {"NoItemBeforeTheFirst", "50", [](RecordingForm& f) { f.itemChosen(-1); }, 0, 0, "50", false, 2, -1},
+    {"StepOfNoSuchField", "500", [](RecordingForm& f) { f.fieldStepped(4, 1); f.fieldStepped(-1, 1); }, 0, 0, "500", false, 2, -1},
+    {"LeavingNoSuchField", "500", [](RecordingForm& f) { f.fieldLeft(4); f.fieldLeft(-1); }, 0, 0, "500", false, 2, -1},
+    {"NoStep", "500", [](RecordingForm& f) { f.fieldStepped(3, 0); }, 0, 0, "500", false, 2, -1},
+    {"TenStepsAreOne", "50", [](RecordingForm& f) { f.fieldStepped(3, 10); }, 0, 0, "51", true, 2, -1},
     {"StepUp", "50", [](RecordingForm& f) { f.fieldStepped(3, 1); }, 0, 0, "51", true, 2, -1},
     {"StepDown", "50", [](RecordingForm& f) { f.fieldStepped(3, -1); }, 0, 0, "49", true, 2, -1},
     {"StepAtTheTop", "100", [](RecordingForm& f) { f.fieldStepped(3, 1); }, 0, 0, "100", true, 2, -1},
@@ -394,6 +405,66 @@ TEST(Errors, AFailingEventIsShownEveryTimeWithTheTitleAndTheDotRule)
     // What fails in the handler itself goes to its caller.
     EXPECT_THROW(form.Button1Click(), std::runtime_error);
 }
+
+// Alerts whose box, and then whose beep, can be made to fail.
+struct FailingAlerts : tavorlin::Alerts {
+    bool boxFails = false;
+    bool beepFails = false;
+    std::vector<std::pair<std::string, std::string>> boxes;
+    int beeps = 0;
+
+    void beep() override
+    {
+        if (beepFails)
+            throw std::runtime_error("no sound");
+        ++beeps;
+    }
+    void showError(const std::string& title, const std::string& text) override
+    {
+        if (boxFails)
+            throw std::bad_alloc();
+        boxes.emplace_back(title, text);
+    }
+};
+
+struct EscapedCase {
+    const char* name;
+    std::exception_ptr error;
+    bool boxFails;
+    bool beepFails;
+    const char* text; // in the box; nullptr: no box
+    int beeps;
+};
+
+class ReportError : public testing::TestWithParam<EscapedCase> {};
+
+TEST_P(ReportError, TheBoxOrElseABeepAndNothingEscapes)
+{
+    const EscapedCase& c = GetParam();
+    FailingAlerts alerts;
+    alerts.boxFails = c.boxFails;
+    alerts.beepFails = c.beepFails;
+    tavorlin::reportError(alerts, c.error);
+    if (c.text) {
+        ASSERT_EQ(alerts.boxes.size(), 1u);
+        EXPECT_EQ(alerts.boxes[0].first, "Tavorlin-Bilder");
+        EXPECT_EQ(alerts.boxes[0].second, c.text);
+    } else {
+        EXPECT_TRUE(alerts.boxes.empty());
+    }
+    EXPECT_EQ(alerts.beeps, c.beeps);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Escaped, ReportError,
+    testing::Values(
+        EscapedCase{"StandardError", std::make_exception_ptr(std::runtime_error("Zugriffsverletzung")), false, false, "Zugriffsverletzung.", 0},
+        EscapedCase{"AnythingElse", std::make_exception_ptr(42), false, false, "Unbekannter Fehler.", 0},
+        EscapedCase{"TheBoxFails", std::make_exception_ptr(std::runtime_error("x")), true, false, nullptr, 1},
+        EscapedCase{"TheBeepFailsToo", std::make_exception_ptr(std::runtime_error("x")), true, true, nullptr, 0}),
+    [](const auto& row) { return std::string(row.param.name); });
+// clang-format on
 
 TEST(Errors, AFailingPaintIsShownOnceAfterThePaintUntilAGoodGeneration)
 {

@@ -139,7 +139,7 @@ void TForm1::createControls()
     Panel1 = panel(Panel2, form::Panel1);
     tavorlin = panel(Panel1, form::tavorlin);
     Paintbox1 = new tavorlin::PaintBox(tavorlin);
-    Paintbox1->setObjectName(QLatin1String(form::Paintbox1));
+    Paintbox1->setObjectName(QLatin1String(form::Paintbox1.name));
     Panel3 = panel(tavorlin, form::Panel3);
     Panel3->setFont(verdana(form::PanelFontPixels));
 
