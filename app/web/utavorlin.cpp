@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <emscripten/bind.h>
 #include <string>
 
@@ -118,24 +119,24 @@ struct TForm1::Builder {
     {
         val group = create("fieldset", window.Panel3, entry.name);
         place(group, entry.place);
-        create("legend", group, nullptr).set("textContent", val(entry.caption));
-        const int columnWidth = entry.place.width / entry.columns;
-        const int rowHeight = (entry.place.height - form::PanelFontPixels) / entry.rows();
+        create("div", group, nullptr).set("className", val("frame"));
+        val caption = create("legend", group, nullptr);
+        caption.set("textContent", val(form::accessibleText(entry).name));
+        // The caption covers the frame's line behind it.
+        setStyle(caption, "backgroundColor", cssColour(form::Panel3.colour));
         for (int i = 0; i < entry.itemCount; ++i) {
-            const std::string caption = form::itemCaption(i);
+            const form::AccessibleText text = form::itemAccessibleText(entry, i);
             val item = create("label", group, nullptr);
             item.set("className", val("item"));
-            place(item, {entry.columnOf(i) * columnWidth, form::PanelFontPixels + entry.rowOf(i) * rowHeight,
-                         columnWidth, rowHeight});
-            val button = create("input", item, (std::string(entry.name) + "_" + caption).c_str());
+            place(item, entry.itemPlace(i));
+            val button = create("input", item, (std::string(entry.name) + "_" + form::itemCaption(i)).c_str());
             button.set("type", val("radio"));
             button.set("name", val(entry.name));
-            button.call<void>("setAttribute", val("aria-label"), val(std::string(entry.caption) + " " + caption));
-            item.call<void>("append", val(caption));
+            button.call<void>("setAttribute", val("aria-description"), val(text.description));
+            item.call<void>("append", val(form::itemCaption(i)));
             window.items_.push_back(button);
         }
         window.markSelected(entry.selected);
-        window.tabChain_.push_back(group);
     }
 
     void button(const form::ButtonEntry& entry)
@@ -145,7 +146,6 @@ struct TForm1::Builder {
         button.set("textContent", val(entry.text));
         place(button, entry.place);
         window.Button1 = button;
-        window.tabChain_.push_back(button);
     }
 
     void field(int index)
@@ -171,7 +171,6 @@ struct TForm1::Builder {
             window.listen(step, "mousedown", Event::StepButton, index * 2 + (direction > 0 ? 0 : 1));
         }
         window.fields_.at(static_cast<std::size_t>(index)) = input;
-        window.tabChain_.push_back(input);
         window.describeValue(index);
     }
 };
@@ -194,7 +193,6 @@ TForm1::TForm1()
         listen(input, "keydown", Event::FieldKey, i);
         listen(input, "blur", Event::FieldLeft, i);
         listen(input, "input", Event::FieldInput, i);
-        listen(input, "wheel", Event::FieldWheel, i);
     }
     listen(Form1, "keydown", Event::WindowKey);
     listen(val::global("window"), "resize", Event::WindowResized);
@@ -202,7 +200,7 @@ TForm1::TForm1()
 
     FormCreate();
 
-    items_.at(static_cast<std::size_t>(selectedItem())).call<void>("focus");
+    focusControl(form::FirstFocus);
     // The observer reports the paint box's size in device pixels once now,
     // which is the first showing, and again after every change.
     val observer = val::global("ResizeObserver").new_(events_["resized"].call<val>("bind", events_));
@@ -219,9 +217,11 @@ void TForm1::createControls()
     val panel2 = builder.panel(Form1, form::Panel2);
     val panel1 = builder.panel(panel2, form::Panel1);
     val inner = builder.panel(panel1, form::tavorlin);
-    Paintbox1 = builder.create("canvas", inner, form::Paintbox1);
+    Paintbox1 = builder.create("canvas", inner, form::Paintbox1.name);
+    const form::AccessibleText picture = form::accessibleText(form::Paintbox1);
     Paintbox1.call<void>("setAttribute", val("role"), val("img"));
-    Paintbox1.call<void>("setAttribute", val("aria-label"), val("Bild"));
+    Paintbox1.call<void>("setAttribute", val("aria-label"), val(picture.name));
+    Paintbox1.call<void>("setAttribute", val("aria-description"), val(picture.description));
     Panel3 = builder.panel(inner, form::Panel3);
     setFont(Panel3, form::PanelFontPixels);
 
@@ -244,8 +244,7 @@ void TForm1::handleEvent(int event, int index, val domEvent)
     try {
         dispatch(static_cast<Event>(event), index, domEvent);
     } catch (...) {
-        const tavorlin::ErrorReport report = tavorlin::errorReport(std::current_exception());
-        showError(report.title, report.text);
+        tavorlin::reportError(*this, std::current_exception());
     }
 }
 
@@ -270,8 +269,6 @@ void TForm1::dispatch(Event event, int index, val domEvent)
         break;
     case Event::FieldInput:
         describeValue(index);
-        break;
-    case Event::FieldWheel:
         break;
     case Event::StepButton: {
         const int field = index / 2;
@@ -364,21 +361,28 @@ void TForm1::windowKey(val domEvent)
         enterPressed(focus());
         return;
     }
-    if (key != "Tab" || tabChain_.empty())
+    if (key != "Tab")
         return;
     // The page would go on to the browser's own controls: Tab wraps around instead.
     const val owner = document_["activeElement"];
     const bool backwards = domEvent["shiftKey"].as<bool>();
-    const bool onFirst = focus() == form::Focus::Item;
-    const bool onLast = owner.strictlyEquals(tabChain_.back());
-    if (backwards && onFirst) {
+    const char* from = backwards ? form::TabOrder[0] : form::TabOrder[std::size(form::TabOrder) - 1];
+    const char* to = backwards ? form::TabOrder[std::size(form::TabOrder) - 1] : form::TabOrder[0];
+    if (owner.strictlyEquals(control(from))) {
         domEvent.call<void>("preventDefault");
-        tabChain_.back().call<void>("focus");
-    } else if (!backwards && onLast) {
-        domEvent.call<void>("preventDefault");
-        items_.at(static_cast<std::size_t>(selectedItem())).call<void>("focus");
+        control(to).call<void>("focus");
     }
 }
+
+val TForm1::control(std::string_view name) const
+{
+    // The group takes the focus at its selected item.
+    if (name == form::Radiogroup1.name)
+        return items_.at(static_cast<std::size_t>(selectedItem()));
+    return document_.call<val>("getElementById", val(std::string(name)));
+}
+
+void TForm1::focusControl(std::string_view name) { control(name).call<void>("focus"); }
 
 void TForm1::itemKey(int item, val domEvent)
 {

@@ -9,6 +9,7 @@
 #include "front_end.h"
 
 #include <emscripten/val.h>
+#include <string_view>
 #include <vector>
 
 // The parameter panel at the left, the picture on the rest, built into the
@@ -29,7 +30,6 @@ public:
         FieldKey,
         FieldLeft,
         FieldInput,
-        FieldWheel,
         StepButton,
         WindowKey,
         WindowResized,
@@ -65,6 +65,9 @@ private:
     void itemKey(int item, emscripten::val domEvent);
     void fieldKey(int field, emscripten::val domEvent);
     void describeValue(int field);
+    // The element that takes the focus for the control of that name in form.h.
+    emscripten::val control(std::string_view name) const;
+    void focusControl(std::string_view name);
     tavorlin::form::Focus focus() const;
 
     emscripten::val document_;
@@ -75,8 +78,6 @@ private:
     emscripten::val Button1 = emscripten::val::null();
     std::vector<emscripten::val> items_;
     std::vector<emscripten::val> fields_;
-    // What the keyboard visits, in order; the group stands for its selected item.
-    std::vector<emscripten::val> tabChain_;
     emscripten::val audio_ = emscripten::val::null();
     // The picture's pixels in the canvas's byte order, for one copy to the screen.
     std::vector<std::uint32_t> rgba_;
