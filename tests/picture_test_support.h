@@ -7,6 +7,7 @@
 
 #include "drawing_surface.h"
 #include "id_rect.h"
+#include "pixel_hash.h"
 #include "picture_generator.h"
 #include "presentation.h"
 #include "random_source.h"
@@ -76,27 +77,6 @@ inline void expectTiling(const PictureGenerator& gen, int width, int height)
 }
 
 inline Size boxSize(int width, int height) { return Size{width, height}; }
-
-// FNV-1a 64 over the width, the height and every pixel, each as four bytes
-// from the lowest up, so the value does not depend on the machine's byte order.
-inline std::uint64_t pixelHash(const PixelImage& image)
-{
-    std::uint64_t hash = 0xcbf29ce484222325u;
-    const auto add = [&hash](std::uint32_t word) {
-        for (int shift = 0; shift < 32; shift += 8) {
-            hash ^= (word >> shift) & 0xffu;
-            hash *= 0x100000001b3u;
-        }
-    };
-    add(static_cast<std::uint32_t>(image.width()));
-    add(static_cast<std::uint32_t>(image.height()));
-    for (int y = 0; y < image.height(); ++y) {
-        const Pixel* const row = image.row(y);
-        for (int x = 0; x < image.width(); ++x)
-            add(row[x]);
-    }
-    return hash;
-}
 
 } // namespace tavorlin::test_support
 

@@ -9,6 +9,7 @@
 #include "random_source.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstdio>
 #include <iterator>
 #include <emscripten/bind.h>
@@ -203,10 +204,10 @@ TForm1::TForm1()
     focusControl(form::FirstFocus);
     // The observer reports the paint box's size in device pixels once now,
     // which is the first showing, and again after every change.
-    val observer = val::global("ResizeObserver").new_(events_["resized"].call<val>("bind", events_));
+    observer_ = val::global("ResizeObserver").new_(events_["resized"].call<val>("bind", events_));
     val options = val::object();
     options.set("box", val("device-pixel-content-box"));
-    observer.call<void>("observe", Paintbox1, options);
+    observer_.call<void>("observe", Paintbox1, options);
 }
 
 void TForm1::createControls()
@@ -308,17 +309,20 @@ void TForm1::arrange()
 void TForm1::paintBoxResized(val entries)
 {
     val entry = entries[0];
-    val size = entry["devicePixelContentBoxSize"];
-    int width = 0;
-    int height = 0;
-    if (size.isUndefined()) {
-        // Without the device pixels' own report, the CSS size times the ratio.
-        const double ratio = val::global("window")["devicePixelRatio"].as<double>();
-        width = static_cast<int>(entry["contentRect"]["width"].as<double>() * ratio + 0.5);
-        height = static_cast<int>(entry["contentRect"]["height"].as<double>() * ratio + 0.5);
-    } else {
-        width = size[0]["inlineSize"].as<int>();
-        height = size[0]["blockSize"].as<int>();
+    // The device pixels' own report is exact where the browser gives it; an
+    // emulated density leaves it at CSS pixels, so it counts only when it
+    // agrees with the CSS size times the ratio.
+    const double ratio = val::global("window")["devicePixelRatio"].as<double>();
+    int width = static_cast<int>(entry["contentRect"]["width"].as<double>() * ratio + 0.5);
+    int height = static_cast<int>(entry["contentRect"]["height"].as<double>() * ratio + 0.5);
+    const val devicePixels = entry["devicePixelContentBoxSize"];
+    if (!devicePixels.isUndefined()) {
+        const int reportedWidth = devicePixels[0]["inlineSize"].as<int>();
+        const int reportedHeight = devicePixels[0]["blockSize"].as<int>();
+        if (std::abs(reportedWidth - width) <= 1 && std::abs(reportedHeight - height) <= 1) {
+            width = reportedWidth;
+            height = reportedHeight;
+        }
     }
     if (Paintbox1["width"].as<int>() != width)
         Paintbox1.set("width", width);
@@ -495,7 +499,6 @@ void TForm1::showPixels(const tavorlin::PixelImage& image, const tavorlin::Regio
     if (!shown_ || document_["hidden"].as<bool>() || image.isNull())
         return;
     val context = Paintbox1.call<val>("getContext", val("2d"));
-    val memory = val::module_property("HEAPU8")["buffer"];
     for (const tavorlin::Rect& wanted : area) {
         const tavorlin::Rect part = wanted.intersected(image.rect());
         if (part.isEmpty())
@@ -512,6 +515,8 @@ void TForm1::showPixels(const tavorlin::PixelImage& image, const tavorlin::Regio
                 *out++ = 0xff000000u | ((p & 0xffu) << 16) | (p & 0xff00u) | ((p >> 16) & 0xffu);
             }
         }
+        // Taken only now: making room for the pixels may have moved the memory.
+        val memory = val::module_property("HEAPU8")["buffer"];
         val bytes = val::global("Uint8ClampedArray")
                         .new_(memory, reinterpret_cast<std::uintptr_t>(rgba_.data()), rgba_.size() * 4);
         context.call<void>("putImageData", val::global("ImageData").new_(bytes, width, height), part.left,

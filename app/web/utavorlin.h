@@ -78,6 +78,7 @@ private:
     emscripten::val Button1 = emscripten::val::null();
     std::vector<emscripten::val> items_;
     std::vector<emscripten::val> fields_;
+    emscripten::val observer_ = emscripten::val::null();
     emscripten::val audio_ = emscripten::val::null();
     // The picture's pixels in the canvas's byte order, for one copy to the screen.
     std::vector<std::uint32_t> rgba_;

@@ -1,0 +1,201 @@
+// SPDX-FileCopyrightText: 2026 The Tavorlin-Bilder developers
+// SPDX-License-Identifier: MIT
+
+// Writes the shared window cases and the picture hashes as JSON, for the page's tests in the browser.
+
+#include "drawing_surface.h"
+#include "form.h"
+#include "picture_generator.h"
+#include "picture_hashes.h"
+#include "pixel_hash.h"
+#include "presentation.h"
+#include "random_source.h"
+#include "window_cases.h"
+
+#include <cinttypes>
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+namespace cases = tavorlin::test_support;
+
+namespace {
+
+// What the page's tests do to make a new picture while a field keeps the
+// focus: the page's window grows from its designed size to this one.
+constexpr int RepaintWidth = 1000;
+constexpr int RepaintHeight = 700;
+// The page's clock reads this when the window is created.
+constexpr std::uint32_t PageSeed = 2026;
+
+std::string quoted(std::string_view text)
+{
+    std::string out = "\"";
+    for (const char c : text) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (c == '\n') {
+            out += "\\n";
+        } else {
+            out += c;
+        }
+    }
+    return out + '"';
+}
+
+const char* keyName(cases::Arrow key)
+{
+    switch (key) {
+    case cases::Arrow::Up:
+        return "ArrowUp";
+    case cases::Arrow::Down:
+        return "ArrowDown";
+    case cases::Arrow::Left:
+        return "ArrowLeft";
+    case cases::Arrow::Right:
+        return "ArrowRight";
+    }
+    return "";
+}
+
+const char* keyName(cases::Key key)
+{
+    switch (key) {
+    case cases::Key::Enter:
+        return "Enter";
+    case cases::Key::KeypadEnter:
+        return "NumpadEnter";
+    case cases::Key::Escape:
+        return "Escape";
+    }
+    return "";
+}
+
+const char* keyName(cases::StepKey key)
+{
+    switch (key) {
+    case cases::StepKey::Up:
+        return "ArrowUp";
+    case cases::StepKey::Down:
+        return "ArrowDown";
+    case cases::StepKey::Tab:
+        return "Tab";
+    }
+    return "";
+}
+
+const char* whereName(cases::Where where)
+{
+    switch (where) {
+    case cases::Where::Item:
+        return "Item";
+    case cases::Where::Button:
+        return "Button";
+    case cases::Where::Field:
+        return "Field";
+    }
+    return "";
+}
+
+std::string hex(std::uint64_t value)
+{
+    char text[19];
+    std::snprintf(text, sizeof text, "0x%016" PRIx64, value);
+    return text;
+}
+
+// Keeps the last picture presented.
+class LastPicture : public tavorlin::DrawingSurface {
+public:
+    explicit LastPicture(tavorlin::Size size) : size_(size) {}
+    tavorlin::Size surfaceSize() const override { return size_; }
+    void drawBitmap(const tavorlin::PresentationBitmap& bitmap) override { shown = bitmap.image(); }
+
+    tavorlin::PixelImage shown;
+
+private:
+    tavorlin::Size size_;
+};
+
+// The page's picture after a repaint with `count` typed into "Anzahl": the
+// third of the page's seed, after two with the start values.
+std::string typedPictureHash(int count)
+{
+    tavorlin::RandomSource rng(PageSeed);
+    tavorlin::PictureGenerator generator(rng);
+    const tavorlin::form::Place place = tavorlin::form::arrange(RepaintWidth, RepaintHeight).paintbox1;
+    LastPicture box(tavorlin::Size{place.width, place.height});
+    generator.setSurface(&box);
+    tavorlin::PictureParameters params;
+    generator.Button1Click(params);
+    generator.Button1Click(params);
+    params.count = count;
+    generator.Button1Click(params);
+    return hex(cases::pixelHash(box.shown));
+}
+
+template <typename Item, std::size_t Size, typename Write>
+void list(const char* name, const Item (&items)[Size], Write&& write, bool last = false)
+{
+    std::printf("  %s: [\n", quoted(name).c_str());
+    for (std::size_t i = 0; i < Size; ++i)
+        std::printf("    {%s}%s\n", write(items[i]).c_str(), i + 1 < Size ? "," : "");
+    std::printf("  ]%s\n", last ? "" : ",");
+}
+
+} // namespace
+
+int main()
+{
+    using std::to_string;
+    std::printf("{\n");
+    std::printf("  \"pageSeed\": %u,\n  \"repaintViewport\": [%d, %d],\n", PageSeed, RepaintWidth, RepaintHeight);
+    list("controls", cases::Controls, [](const cases::ControlCase& c) {
+        return "\"name\": " + quoted(c.name) + ", \"parent\": " + quoted(c.parent) + ", \"left\": " +
+               to_string(c.left) + ", \"top\": " + to_string(c.top) + ", \"width\": " + to_string(c.width) +
+               ", \"height\": " + to_string(c.height) + ", \"text\": " + quoted(c.text) +
+               ", \"minimum\": " + to_string(c.minimum) + ", \"maximum\": " + to_string(c.maximum) +
+               ", \"fontPixels\": " + to_string(c.fontPixels) + ", \"bold\": " + (c.bold ? "true" : "false");
+    });
+    list("fields", cases::Fields, [](const cases::FieldCase& c) {
+        return "\"field\": " + quoted(c.field) + ", \"label\": " + quoted(c.label);
+    });
+    std::printf("  \"tabChain\": [");
+    for (std::size_t i = 0; i < std::size(cases::TabChain); ++i)
+        std::printf("%s%s", i ? ", " : "", quoted(cases::TabChain[i]).c_str());
+    std::printf("],\n");
+    list("tabCases", cases::TabCases, [](const cases::TabCase& c) {
+        return "\"name\": " + quoted(c.name) + ", \"selected\": " + to_string(c.selected) +
+               ", \"backwards\": " + (c.backwards ? "true" : "false");
+    });
+    list("arrowCases", cases::ArrowCases, [](const cases::ArrowCase& c) {
+        return "\"name\": " + quoted(c.name) + ", \"from\": " + to_string(c.from) + ", \"key\": " +
+               quoted(keyName(c.key)) + ", \"to\": " + to_string(c.to);
+    });
+    list("keyCases", cases::KeyCases, [](const cases::KeyCase& c) {
+        return "\"name\": " + quoted(c.name) + ", \"focus\": " + quoted(whereName(c.focus)) + ", \"key\": " +
+               quoted(keyName(c.key)) + ", \"generations\": " + to_string(c.generations) +
+               ", \"beeps\": " + to_string(c.beeps);
+    });
+    list("typedCases", cases::TypedCases, [](const cases::TypedCase& c) {
+        return "\"name\": " + quoted(c.name) + ", \"text\": " + quoted(c.text) + ", \"read\": " +
+               to_string(c.read) + ", \"rectangles\": " + to_string(c.rectangles) +
+               ", \"pictureHash\": " + quoted(typedPictureHash(c.read));
+    });
+    list("stepCases", cases::StepCases, [](const cases::StepCase& c) {
+        return "\"name\": " + quoted(c.name) + ", \"text\": " + quoted(c.text) + ", \"key\": " +
+               quoted(keyName(c.key)) + ", \"after\": " + quoted(c.after);
+    });
+    list(
+        "hashCases", cases::HashCases,
+        [](const cases::HashCase& c) {
+            return "\"seed\": " + to_string(c.seed) + ", \"count\": " + to_string(c.count) +
+                   ", \"width\": " + to_string(c.width) + ", \"height\": " + to_string(c.height) +
+                   ", \"whiteShare\": " + to_string(c.whiteShare) + ", \"scheme\": " + to_string(c.scheme) +
+                   ", \"boxWidth\": " + to_string(c.boxWidth) + ", \"boxHeight\": " + to_string(c.boxHeight) +
+                   ", \"generation\": " + to_string(c.generation) + ", \"hash\": " + quoted(hex(c.hash));
+        },
+        true);
+    std::printf("}\n");
+}
