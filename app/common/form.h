@@ -266,8 +266,19 @@ inline constexpr const char* TabOrder[] = {"Radiogroup1", "Button1", "Spin1", "S
 inline constexpr const char* FirstFocus = Radiogroup1.name;
 
 // A field's value goes up or down by this much at each step, however many
-// steps the toolkit asks for at once.
+// steps the toolkit asks for at once. Its up and down buttons and its arrow
+// keys step it, and so does the wheel, but only over the field that has the
+// focus: scrolling past the panel changes no value.
 constexpr int FieldStep = 1;
+
+// The arrow keys, as the window's rules know them.
+enum class Arrow { Up, Down, Left, Right };
+// The step an arrow key asks of the field that has the focus: Up +1, Down
+// -1; Left and Right move within its text (0).
+constexpr int fieldSteps(Arrow key) { return key == Arrow::Up ? 1 : key == Arrow::Down ? -1 : 0; }
+// The step an arrow key takes in the group, for RadioGroupEntry::neighbour:
+// Right and Down to the next item, Left and Up to the previous one.
+constexpr int itemSteps(Arrow key) { return key == Arrow::Right || key == Arrow::Down ? 1 : -1; }
 
 // What assistive tools read of each control. The labels, the button and the
 // group are named by the texts they show; a field by the label that names it

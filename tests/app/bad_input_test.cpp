@@ -5,6 +5,7 @@
 // number, leaving the field brings it into range, and a repaint in between
 // draws the picture those readings define, or none, never an error box.
 
+#include "../failing_form.h"
 #include "paint_box.h"
 #include "presentation.h"
 #include "random_source.h"
@@ -75,16 +76,12 @@ private slots:
     void entry();
 
 private:
-    std::unique_ptr<TForm1> form_;
-    QStringList errors_;
+    std::unique_ptr<tavorlin::test_support::FailingForm<TForm1>> form_;
 };
 
 void BadInputTest::initTestCase()
 {
-    auto* app = qobject_cast<tavorlin::Application*>(QCoreApplication::instance());
-    QVERIFY(app);
-    app->setErrorBox([this](const QString&, const QString& text) { errors_.append(text); });
-    form_ = std::make_unique<TForm1>();
+    form_ = std::make_unique<tavorlin::test_support::FailingForm<TForm1>>();
     form_->show();
     form_->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(form_.get()));
@@ -93,7 +90,7 @@ void BadInputTest::initTestCase()
 
 void BadInputTest::init()
 {
-    errors_.clear();
+    form_->errors.clear();
     form_->Button1->setFocus();
     for (int i = 0; i < 4; ++i)
         form_->findChild<tavorlin::SpinEdit*>(Fields[i])->setText(QString::number(Defaults[i]));
@@ -159,7 +156,7 @@ void BadInputTest::entry()
     const int generations = form_->generationCount();
     form_->Paintbox1->repaint();
     QCOMPARE(form_->generationCount(), generations + 1);
-    QVERIFY2(errors_.isEmpty(), qPrintable(errors_.join(QLatin1Char('|'))));
+    QVERIFY(form_->errors.empty());
     QCOMPARE(spin->text(), stands);
 
     // The other fields keep their defaults; the typed one is used as it reads.
@@ -210,7 +207,7 @@ void BadInputTest::entry()
     QVERIFY(!spin->hasFocus());
     QCOMPARE(spin->text(), afterLeaving);
     QVERIFY(spin->minimum() <= spin->value() && spin->value() <= spin->maximum());
-    QVERIFY(errors_.isEmpty());
+    QVERIFY(form_->errors.empty());
 }
 
 int main(int argc, char** argv)

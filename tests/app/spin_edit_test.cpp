@@ -1,10 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Tavorlin-Bilder developers
 // SPDX-License-Identifier: MIT
 
-// The Qt spin edit as a translator: which keys, wheel turns and clicks are one step,
-// that leaving is reported, and that Enter goes on to the window. What a step or
-// leaving does to the text is the shared window's, tested with it.
+// The Qt spin edit as a translator: which keys, wheel turns and clicks ask for a step
+// up or down, that leaving is reported, and that Enter goes on to the window. How
+// far a request steps and what a step or leaving does to the text are the shared
+// window's, tested with it.
 
+#include "form_rules.h"
 #include "spin_edit.h"
 
 #include <QApplication>
@@ -21,7 +23,8 @@
 namespace {
 
 // A field for the count, 5 .. 100 at 40, and a button to take the focus away,
-// in an active window; it records the steps the field reports.
+// in an active window; it records the direction of each step the field asks
+// for (a request of no step is none).
 struct FieldWindow {
     QWidget window;
     tavorlin::SpinEdit* spin = new tavorlin::SpinEdit(tavorlin::form::Spin1);
@@ -34,8 +37,10 @@ struct FieldWindow {
         auto* layout = new QVBoxLayout(&window);
         layout->addWidget(spin);
         layout->addWidget(other);
-        QObject::connect(spin, &tavorlin::SpinEdit::stepped,
-                         [this](int direction) { steps.append(direction); });
+        QObject::connect(spin, &tavorlin::SpinEdit::stepped, [this](int requested) {
+            if (const int direction = tavorlin::stepDirection(requested))
+                steps.append(direction);
+        });
         QObject::connect(spin, &tavorlin::SpinEdit::focusLeft, [this] { ++left; });
         window.show();
         window.activateWindow();

@@ -148,28 +148,17 @@ private slots:
     void exposedPart_data();
     void exposedPart();
 
-    void handlerFailureIsShownAndProgramGoesOn();
-    void paintFailureIsShownOnce();
+    void errorsAreShownAndTheProgramGoesOn();
 
 private:
     void showForm();
     void settle();
 
     std::unique_ptr<FailingForm> form_;
-    QStringList errors_;
-    int beeps_ = 0;
 };
 
 void WindowTest::init()
 {
-    errors_.clear();
-    auto* app = qobject_cast<tavorlin::Application*>(QCoreApplication::instance());
-    QVERIFY(app);
-    app->setErrorBox([this](const QString& title, const QString& text) {
-        QCOMPARE(title, QStringLiteral("Tavorlin-Bilder"));
-        errors_.append(text);
-    });
-    app->setBeep([this] { ++beeps_; });
     form_ = std::make_unique<FailingForm>();
     // The pictures of a test are the same on every run.
     tavorlin::processRandom().seed(20240611);
@@ -412,7 +401,7 @@ void WindowTest::sizeTypedAndRepaintedWhileFocused()
     form_->Paintbox1->repaint();
     settle();
     QCOMPARE(form_->generationCount(), generations + 1);
-    QCOMPARE(errors_, QStringList());
+    QVERIFY(form_->errors.empty());
     QVERIFY(spin->hasFocus());
     QCOMPARE(spin->text(), typed);
 
@@ -521,13 +510,13 @@ void WindowTest::keys()
     settle();
     const int before = form_->generationCount();
     const QString text = form_->Spin2()->text();
-    beeps_ = 0;
+    form_->beeps = 0;
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
     QCOMPARE(form_->generationCount(), before + generations);
     settle();
     QCOMPARE(form_->generationCount(), before + generations);
-    QCOMPARE(beeps_, beeps);
+    QCOMPARE(form_->beeps, beeps);
     QCOMPARE(focusOwner(), target);
     QVERIFY(form_->isVisible());
     QCOMPARE(form_->Radiogroup1->itemIndex(), 0);
@@ -738,39 +727,20 @@ void WindowTest::exposedPart()
     QCOMPARE(form_->Paintbox1->image(), now);
 }
 
-void WindowTest::handlerFailureIsShownAndProgramGoesOn()
+void WindowTest::errorsAreShownAndTheProgramGoesOn()
 {
     showForm();
-    form_->failing = true;
-    QTest::mouseClick(form_->Button1, Qt::LeftButton);
-    settle();
-    QCOMPARE(errors_, QStringList{QStringLiteral("Nicht genügend Speicher.")});
-
-    form_->failing = false;
-    const int before = form_->generationCount();
-    QTest::mouseClick(form_->Button1, Qt::LeftButton);
-    QCOMPARE(form_->generationCount(), before + 1);
-    QCOMPARE(onScreen(*form_), expectedPresentation(*form_));
-    QCOMPARE(errors_.size(), 1);
-}
-
-void WindowTest::paintFailureIsShownOnce()
-{
-    showForm();
-    form_->failing = true;
-    for (int i = 0; i < 3; ++i) {
-        form_->Paintbox1->repaint();
-        settle();
-    }
-    QCOMPARE(errors_, QStringList{QStringLiteral("Nicht genügend Speicher.")});
-
-    // A successful generation opens the way for the next box.
-    form_->failing = false;
-    QTest::mouseClick(form_->Button1, Qt::LeftButton);
-    form_->failing = true;
-    form_->Paintbox1->repaint();
-    settle();
-    QCOMPARE(errors_.size(), 2);
+    const std::string fault = cases::errorScenarioFault<TForm1>(
+        *form_,
+        [this](cases::ErrorAction action) {
+            if (action == cases::ErrorAction::Click)
+                QTest::mouseClick(form_->Button1, Qt::LeftButton);
+            else
+                form_->Paintbox1->repaint();
+            settle();
+        },
+        [this] { return onScreen(*form_) == expectedPresentation(*form_); });
+    QVERIFY2(fault.empty(), fault.c_str());
     QVERIFY(form_->isVisible());
 }
 
