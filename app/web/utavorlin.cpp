@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <cstdio>
 #include <iterator>
+#include <optional>
 #include <emscripten/bind.h>
 #include <string>
 
@@ -64,6 +65,19 @@ std::string withLineFeeds(std::string text)
 }
 
 bool isEnter(const std::string& key) { return key == "Enter"; }
+
+std::optional<form::Arrow> arrow(const std::string& key)
+{
+    if (key == "ArrowUp")
+        return form::Arrow::Up;
+    if (key == "ArrowDown")
+        return form::Arrow::Down;
+    if (key == "ArrowLeft")
+        return form::Arrow::Left;
+    if (key == "ArrowRight")
+        return form::Arrow::Right;
+    return std::nullopt;
+}
 
 // What the page's listeners hold: the window their events go to.
 class EventSink {
@@ -194,6 +208,7 @@ TForm1::TForm1()
         listen(input, "keydown", Event::FieldKey, i);
         listen(input, "blur", Event::FieldLeft, i);
         listen(input, "input", Event::FieldInput, i);
+        listen(input, "wheel", Event::FieldWheel, i);
     }
     listen(Form1, "keydown", Event::WindowKey);
     listen(val::global("window"), "resize", Event::WindowResized);
@@ -213,7 +228,9 @@ TForm1::TForm1()
 void TForm1::createControls()
 {
     Builder builder{*this};
-    Form1 = builder.create("div", document_["body"], form::FormName);
+    // The window is the page's main part, named as the window.
+    Form1 = builder.create("main", document_["body"], form::FormName);
+    Form1.call<void>("setAttribute", val("aria-label"), val(form::windowAccessibleText().name));
     setFont(Form1, form::FormFontPixels);
     val panel2 = builder.panel(Form1, form::Panel2);
     val panel1 = builder.panel(panel2, form::Panel1);
@@ -270,6 +287,9 @@ void TForm1::dispatch(Event event, int index, val domEvent)
         break;
     case Event::FieldInput:
         describeValue(index);
+        break;
+    case Event::FieldWheel:
+        fieldWheel(index, domEvent);
         break;
     case Event::StepButton: {
         const int field = index / 2;
@@ -390,27 +410,32 @@ void TForm1::focusControl(std::string_view name) { control(name).call<void>("foc
 
 void TForm1::itemKey(int item, val domEvent)
 {
-    const std::string key = domEvent["key"].as<std::string>();
-    int step = 0;
-    if (key == "ArrowDown" || key == "ArrowRight")
-        step = +1;
-    else if (key == "ArrowUp" || key == "ArrowLeft")
-        step = -1;
-    else
+    const std::optional<form::Arrow> key = arrow(domEvent["key"].as<std::string>());
+    if (!key)
         return;
     domEvent.call<void>("preventDefault");
-    const int next = form::Radiogroup1.neighbour(item, step);
+    const int next = form::Radiogroup1.neighbour(item, form::itemSteps(*key));
     items_.at(static_cast<std::size_t>(next)).call<void>("focus");
     itemChosen(next);
 }
 
 void TForm1::fieldKey(int field, val domEvent)
 {
-    const std::string key = domEvent["key"].as<std::string>();
-    if (key != "ArrowUp" && key != "ArrowDown")
+    const std::optional<form::Arrow> key = arrow(domEvent["key"].as<std::string>());
+    if (!key || form::fieldSteps(*key) == 0)
         return;
     domEvent.call<void>("preventDefault");
-    fieldStepped(field, key == "ArrowUp" ? +1 : -1);
+    fieldStepped(field, form::fieldSteps(*key));
+}
+
+void TForm1::fieldWheel(int field, val domEvent)
+{
+    // A wheel turned away from the user scrolls up and steps up.
+    const double delta = domEvent["deltaY"].as<double>();
+    if (delta == 0 || !document_["activeElement"].strictlyEquals(fields_.at(static_cast<std::size_t>(field))))
+        return;
+    domEvent.call<void>("preventDefault");
+    fieldStepped(field, delta < 0 ? 1 : -1);
 }
 
 void TForm1::describeValue(int field)

@@ -30,6 +30,7 @@ public:
         FieldKey,
         FieldLeft,
         FieldInput,
+        FieldWheel,
         StepButton,
         WindowKey,
         WindowResized,
@@ -64,6 +65,7 @@ private:
     void windowKey(emscripten::val domEvent);
     void itemKey(int item, emscripten::val domEvent);
     void fieldKey(int field, emscripten::val domEvent);
+    void fieldWheel(int field, emscripten::val domEvent);
     void describeValue(int field);
     // The element that takes the focus for the control of that name in form.h.
     emscripten::val control(std::string_view name) const;

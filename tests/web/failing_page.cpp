@@ -10,10 +10,18 @@
 
 namespace {
 
-tavorlin::test_support::FailingForm<TForm1>& window()
+// The failing window, with the page's own error box and tone: what the
+// browser tests look at.
+class FailingPage : public tavorlin::test_support::FailingForm<TForm1> {
+public:
+    void beep() override { TForm1::beep(); }
+    void showError(const std::string& title, const std::string& text) override { TForm1::showError(title, text); }
+};
+
+FailingPage& window()
 {
-    static tavorlin::test_support::FailingForm<TForm1> form;
-    return form;
+    static FailingPage page;
+    return page;
 }
 
 void failGenerations(bool failing) { window().failing = failing; }

@@ -54,10 +54,15 @@ export async function serve(folder) {
 }
 
 // Runs in the page before its own script: the clock reads `seed`, and the
-// page's tones and copies to the canvas are counted.
+// page's tones, copies to the canvas and error boxes are counted.
 function instrument(seed) {
     Date.now = () => seed;
-    window.tavorlinSeen = { beeps: 0, paints: 0, firstPaint: 0 };
+    window.tavorlinSeen = { beeps: 0, paints: 0, firstPaint: 0, boxes: 0 };
+    const showModal = HTMLDialogElement.prototype.showModal;
+    HTMLDialogElement.prototype.showModal = function (...args) {
+        ++window.tavorlinSeen.boxes;
+        return showModal.apply(this, args);
+    };
     const start = OscillatorNode.prototype.start;
     OscillatorNode.prototype.start = function (...args) {
         ++window.tavorlinSeen.beeps;

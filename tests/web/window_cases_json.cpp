@@ -4,6 +4,7 @@
 // Writes the shared window cases and the picture hashes as JSON, for the page's tests in the browser.
 
 #include "drawing_surface.h"
+#include "failing_form.h"
 #include "form.h"
 #include "picture_generator.h"
 #include "picture_hashes.h"
@@ -187,6 +188,12 @@ int main()
         return "\"name\": " + quoted(c.name) + ", \"text\": " + quoted(c.text) + ", \"key\": " +
                quoted(keyName(c.key)) + ", \"after\": " + quoted(c.after);
     });
+    list("errorScenario", cases::ErrorScenario, [](const cases::ErrorStep& c) {
+        return "\"what\": " + quoted(c.what) + ", \"failing\": " + (c.failing ? "true" : "false") +
+               ", \"action\": " + quoted(c.action == cases::ErrorAction::Click ? "Click" : "Repaint") +
+               ", \"boxes\": " + to_string(c.boxes);
+    });
+    std::printf("  \"failureText\": %s,\n", quoted(std::string(cases::FailureMessage) + ".").c_str());
     list(
         "hashCases", cases::HashCases,
         [](const cases::HashCase& c) {

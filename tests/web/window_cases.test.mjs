@@ -1,0 +1,223 @@
+// SPDX-FileCopyrightText: 2026 The Tavorlin-Bilder developers
+// SPDX-License-Identifier: MIT
+
+// The shared window cases in the page, with the real keyboard and mouse: places, texts, Tab, arrows, keys, fields.
+
+import assert from 'node:assert/strict';
+import { after, before, describe, test } from 'node:test';
+import { canvasHash, cases, focused, launch, openPage, seen, serve, settle, site } from './page.mjs';
+
+let browser;
+let server;
+before(async () => {
+    browser = await launch();
+    server = await serve(site);
+});
+after(async () => {
+    await browser?.close();
+    server?.close();
+});
+
+async function freshPage() {
+    const page = await openPage(browser, server.url);
+    page.once('close', () => page.context().close());
+    return page;
+}
+
+const itemId = (item) => `Radiogroup1_${item + 1}`;
+
+// Replaces a field's text as a person would: select all, then type.
+async function typeInto(page, field, text) {
+    await page.focus(`#${field}`);
+    await page.keyboard.press('Control+A');
+    await page.keyboard.press('Delete');
+    if (text)
+        await page.keyboard.type(text);
+}
+
+const value = (page, field) => page.$eval(`#${field}`, (input) => input.value);
+const checkedItem = (page) => page.evaluate(() => document.querySelector('input[name="Radiogroup1"]:checked')?.id);
+
+test('every control where the table puts it, with its text, range and font', async () => {
+    const page = await freshPage();
+    assert.equal(await page.title(), 'Tavorlin-Bilder');
+    // The group, at its selected item, has the focus first.
+    assert.equal(await focused(page), itemId(0));
+    assert.equal(await page.evaluate(() => document.documentElement.lang), 'de');
+    for (const c of cases.controls) {
+        const found = await page.evaluate((name) => {
+            const element = document.getElementById(name);
+            if (!element)
+                return null;
+            // A field is its text box with its step buttons around it.
+            const box = element.closest('.spin') ?? element;
+            const style = getComputedStyle(element);
+            const text = element.matches('input') ? element.value
+                : element.matches('fieldset') ? element.querySelector('legend').textContent
+                : element.matches('.panel, canvas') ? '' : element.textContent;
+            return {
+                parent: box.parentElement.id,
+                left: box.offsetLeft, top: box.offsetTop, width: box.offsetWidth, height: box.offsetHeight,
+                text,
+                minimum: Number(element.getAttribute('aria-valuemin') ?? 0),
+                maximum: Number(element.getAttribute('aria-valuemax') ?? 0),
+                fontPixels: style.fontSize, bold: Number(style.fontWeight) >= 600,
+            };
+        }, c.name);
+        assert.ok(found, `${c.name} is missing`);
+        assert.equal(found.parent, c.parent, c.name);
+        assert.deepEqual([found.left, found.top], [c.left, c.top], c.name);
+        if (c.width > 0)
+            assert.deepEqual([found.width, found.height], [c.width, c.height], c.name);
+        assert.equal(found.text, c.text, c.name);
+        assert.deepEqual([found.minimum, found.maximum], [c.minimum, c.maximum], c.name);
+        if (c.fontPixels > 0)
+            assert.deepEqual([found.fontPixels, found.bold], [`${c.fontPixels}px`, c.bold], c.name);
+    }
+    for (const { field, label } of cases.fields)
+        assert.equal(await page.$eval(`#${field}`, (input) => input.labels[0]?.id), label, field);
+});
+
+describe('Tab visits the group at its selected item, the button and the fields, and wraps', () => {
+    // Each case sets up what it needs: one page serves them all.
+    let page;
+    before(async () => {
+        page = await freshPage();
+    });
+    for (const c of cases.tabCases) {
+        test(c.name, async () => {
+            await page.click(`#${itemId(c.selected)}`);
+            const chain = [...cases.tabChain, itemId(c.selected)];
+            if (c.backwards)
+                chain.reverse().push(chain.shift());
+            for (const expected of chain) {
+                await page.keyboard.press(c.backwards ? 'Shift+Tab' : 'Tab');
+                assert.equal(await focused(page), expected);
+            }
+        });
+    }
+});
+
+describe('an arrow key in the group chooses the next item and draws', () => {
+    // Each case sets up what it needs: one page serves them all.
+    let page;
+    before(async () => {
+        page = await freshPage();
+    });
+    for (const c of cases.arrowCases) {
+        test(c.name, async () => {
+            await page.click(`#${itemId(c.from)}`);
+            const before = await canvasHash(page);
+            await page.keyboard.press(c.key);
+            assert.equal(await checkedItem(page), itemId(c.to));
+            assert.equal(await focused(page), itemId(c.to));
+            assert.notEqual(await canvasHash(page), before);
+        });
+    }
+});
+
+describe('Enter and Escape where the focus is: what they draw and beep', () => {
+    // Each case sets up what it needs: one page serves them all.
+    let page;
+    before(async () => {
+        page = await freshPage();
+    });
+    const targets = { Item: itemId(0), Button: 'Button1', Field: 'Spin2' };
+    for (const c of cases.keyCases) {
+        test(c.name, async () => {
+            const target = targets[c.focus];
+            await page.focus(`#${target}`);
+            const text = await value(page, 'Spin2');
+            const before = await canvasHash(page);
+            const beeps = (await seen(page)).beeps;
+            await page.keyboard.press(c.key);
+            await settle(page);
+            assert.equal((await canvasHash(page)) !== before, c.generations > 0, 'a new picture');
+            assert.equal((await seen(page)).beeps - beeps, c.beeps, 'beeps');
+            assert.equal(await focused(page), target);
+            assert.equal(await checkedItem(page), itemId(0));
+            assert.equal(await value(page, 'Spin2'), text);
+        });
+    }
+});
+
+describe('a count typed into "Anzahl" draws as typed when a repaint comes while it has the focus', () => {
+    for (const c of cases.typedCases) {
+        test(c.name, async () => {
+            const page = await freshPage();
+            await typeInto(page, 'Spin1', c.text);
+            assert.equal(await value(page, 'Spin1'), c.text);
+            const [width, height] = cases.repaintViewport;
+            const paints = (await seen(page)).paints;
+            await page.setViewportSize({ width, height });
+            await page.waitForFunction((count) => window.tavorlinSeen.paints > count, paints);
+            assert.equal(await canvasHash(page), c.pictureHash, `${c.rectangles} rectangles`);
+            assert.equal(await focused(page), 'Spin1');
+            assert.equal(await value(page, 'Spin1'), c.text);
+        });
+    }
+});
+
+describe('a step or leaving "Weiß-%" brings its value into range and draws nothing', () => {
+    // Each case sets up what it needs: one page serves them all.
+    let page;
+    before(async () => {
+        page = await freshPage();
+    });
+    for (const c of cases.stepCases) {
+        test(c.name, async () => {
+            await typeInto(page, 'Spin4', c.text);
+            const before = await canvasHash(page);
+            await page.keyboard.press(c.key);
+            await settle(page);
+            assert.equal(await value(page, 'Spin4'), c.after);
+            assert.equal(await canvasHash(page), before);
+        });
+    }
+});
+
+test('the step buttons step the field and give it the focus; typing then replaces the value', async () => {
+    const page = await freshPage();
+    const before = await canvasHash(page);
+    const box = await page.$eval('#Spin4', (input) => input.parentElement.getBoundingClientRect().toJSON());
+    await page.mouse.click(box.right - 4, box.top + 4);
+    await page.mouse.click(box.right - 4, box.top + 4);
+    assert.equal(await value(page, 'Spin4'), '2');
+    assert.equal(await focused(page), 'Spin4');
+    await page.mouse.click(box.right - 4, box.bottom - 4);
+    assert.equal(await value(page, 'Spin4'), '1');
+    await page.keyboard.type('7');
+    assert.equal(await value(page, 'Spin4'), '7');
+    assert.equal(await canvasHash(page), before);
+});
+
+test('the wheel steps only the field that has the focus', async () => {
+    const page = await freshPage();
+    const spin3 = await page.$eval('#Spin3', (input) => input.getBoundingClientRect().toJSON());
+    await page.mouse.move(spin3.x + 10, spin3.y + 10);
+    await page.mouse.wheel(0, -100);
+    await settle(page);
+    assert.equal(await value(page, 'Spin3'), '600');
+    await page.focus('#Spin3');
+    await page.mouse.wheel(0, -100);
+    await settle(page);
+    assert.equal(await value(page, 'Spin3'), '601');
+    await page.mouse.wheel(0, 100);
+    await settle(page);
+    assert.equal(await value(page, 'Spin3'), '600');
+});
+
+test('a click on the button leaves the field first, which brings its value into range', async () => {
+    const page = await freshPage();
+    await typeInto(page, 'Spin1', '500');
+    const before = await canvasHash(page);
+    await page.click('#Button1');
+    assert.equal(await value(page, 'Spin1'), '100');
+    assert.notEqual(await canvasHash(page), before);
+    // The selected item again only re-marks it.
+    const now = await canvasHash(page);
+    await page.click(`#${itemId(0)}`);
+    await settle(page);
+    assert.equal(await canvasHash(page), now);
+    assert.equal(await checkedItem(page), itemId(0));
+});
