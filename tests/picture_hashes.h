@@ -3,7 +3,8 @@
 
 #pragma once
 
-// The presented picture's hash for fixed seeds and parameters, which every build of the picture core must give.
+// The presented picture's hash for fixed seeds and parameters, which every build of the picture core must
+// give.
 
 #include <cstdint>
 

@@ -7,8 +7,8 @@
 
 #include "drawing_surface.h"
 #include "id_rect.h"
-#include "pixel_hash.h"
 #include "picture_generator.h"
+#include "pixel_hash.h"
 #include "presentation.h"
 #include "random_source.h"
 

@@ -58,17 +58,33 @@ DEPENDS=(
     # The Windows installer, and msiextract to look into it
     "wixl <!nocheck>"
     "msitools <!nocheck>"
+    # The page's tests: the browser they drive and the client that installs their driver
+    # (tests/web/package.json); node comes with emscripten
+    "chromium <!nocheck>"
+    "npm <!nocheck>"
 )
 
-# install_deps [nocheck]: installs the packages of DEPENDS that are missing; with
-# "nocheck", only those the program needs to build and run.
+# The page in the browser (tools/web.sh, tools/run.sh --web): Debian's emscripten, which
+# brings node and python3 along.
+WEB_DEPENDS=(
+    emscripten
+)
+
+# install_deps [nocheck|web]: installs the packages of DEPENDS and WEB_DEPENDS that are
+# missing; with "nocheck", only those the program needs to build and run; with "web",
+# only those that build the page.
 install_deps() {
-    local profile=() missing=() entry
-    [ "${1:-}" = nocheck ] && profile=(--build-profiles=nocheck)
-    for entry in "${DEPENDS[@]}"; do
+    local profile=() missing=() entry entries=("${DEPENDS[@]}" "${WEB_DEPENDS[@]}")
+    [ "${1:-}" = nocheck ] && profile=(--build-profiles=nocheck) && entries=("${DEPENDS[@]}")
+    [ "${1:-}" = web ] && entries=("${WEB_DEPENDS[@]}")
+    # What installed packages provide counts too (another vendor's nodejs provides npm).
+    local provided
+    provided=" $(dpkg-query -W -f='${db:Status-Abbrev} ${Provides}\n' 2>/dev/null | grep '^ii' \
+        | sed 's/^ii *//; s/ *([^)]*)//g; s/,//g' | tr '\n' ' ') "
+    for entry in "${entries[@]}"; do
         [ "${1:-}" = nocheck ] && [[ $entry == *"<!nocheck>"* ]] && continue
         dpkg-query -W -f='${Status}' "${entry%% *}" 2>/dev/null | grep -q 'install ok installed' \
-            || missing+=("${entry%% *}")
+            || [[ $provided == *" ${entry%% *} "* ]] || missing+=("${entry%% *}")
     done
     [ ${#missing[@]} -eq 0 ] && return 0
     local sudo=()
@@ -76,5 +92,5 @@ install_deps() {
     echo "Installing: ${missing[*]}"
     "${sudo[@]}" apt-get update -qq
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get satisfy -y -qq --no-install-recommends \
-        "${profile[@]}" "${DEPENDS[@]}"
+        "${profile[@]}" "${entries[@]}"
 }

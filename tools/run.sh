@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Tavorlin-Bilder developers
 # SPDX-License-Identifier: MIT
-# Installs what is missing, builds the program and starts it.
+# Installs what is missing, builds the program and starts it. With --web, builds the
+# page instead and serves it on the loopback address (tools/web.sh serve).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+if [ "${1:-}" = --web ]; then
+    exec bash tools/web.sh serve
+fi
 . tools/deps.sh
 
 install_deps nocheck

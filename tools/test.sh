@@ -3,8 +3,9 @@
 # SPDX-License-Identifier: MIT
 # Installs what is missing, builds everything and runs every test: the suite
 # in a release build (the Debian package built, checked, installed and
-# removed again included), a bounded fuzzing run over the picture core, and the
-# suite again under AddressSanitizer and UndefinedBehaviorSanitizer.
+# removed again included), the Windows build under Wine, the page in Chromium, a
+# bounded fuzzing run over the picture core, and the suite again under
+# AddressSanitizer and UndefinedBehaviorSanitizer.
 # A skipped test fails the run: here every tool is installed, so a skip means a
 # check that did not happen.
 # As a user other than root it installs what is missing with sudo, and leaves out the
@@ -49,6 +50,10 @@ echo "The package: $(ls build/tavorlin-bilder_*.deb)"
 
 echo "== Windows build: the picture core, the native window and the program, tested under Wine"
 bash tools/windows.sh test
+
+echo "== The page: built with emscripten, tested in Chromium"
+bash tools/web.sh test
+echo "The page's zip: $(ls build/web/packaging/web/tavorlin-bilder-web-*.zip)"
 
 echo "== Fuzzing the picture core for ${TAVORLIN_FUZZ_SECONDS:=60} s"
 cmake -S . -B build/fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAVORLIN_FUZZ=ON \

@@ -9,11 +9,11 @@
 #include "random_source.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
+#include <emscripten/bind.h>
 #include <iterator>
 #include <optional>
-#include <emscripten/bind.h>
 #include <string>
 
 namespace form = tavorlin::form;
@@ -144,7 +144,8 @@ struct TForm1::Builder {
             val item = create("label", group, nullptr);
             item.set("className", val("item"));
             place(item, entry.itemPlace(i));
-            val button = create("input", item, (std::string(entry.name) + "_" + form::itemCaption(i)).c_str());
+            val button =
+                create("input", item, (std::string(entry.name) + "_" + form::itemCaption(i)).c_str());
             button.set("type", val("radio"));
             button.set("name", val(entry.name));
             button.call<void>("setAttribute", val("aria-description"), val(text.description));
@@ -321,7 +322,8 @@ void TForm1::dispatch(Event event, int index, val domEvent)
 void TForm1::arrange()
 {
     val window = val::global("window");
-    const form::Arrangement at = form::arrange(window["innerWidth"].as<int>(), window["innerHeight"].as<int>());
+    const form::Arrangement at =
+        form::arrange(window["innerWidth"].as<int>(), window["innerHeight"].as<int>());
     place(Panel3, at.panel3);
     place(Paintbox1, at.paintbox1);
 }

@@ -15,7 +15,10 @@ namespace {
 class FailingPage : public tavorlin::test_support::FailingForm<TForm1> {
 public:
     void beep() override { TForm1::beep(); }
-    void showError(const std::string& title, const std::string& text) override { TForm1::showError(title, text); }
+    void showError(const std::string& title, const std::string& text) override
+    {
+        TForm1::showError(title, text);
+    }
 };
 
 FailingPage& window()

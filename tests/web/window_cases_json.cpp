@@ -151,13 +151,15 @@ int main()
 {
     using std::to_string;
     std::printf("{\n");
-    std::printf("  \"pageSeed\": %u,\n  \"repaintViewport\": [%d, %d],\n", PageSeed, RepaintWidth, RepaintHeight);
+    std::printf("  \"pageSeed\": %u,\n  \"repaintViewport\": [%d, %d],\n", PageSeed, RepaintWidth,
+                RepaintHeight);
     list("controls", cases::Controls, [](const cases::ControlCase& c) {
-        return "\"name\": " + quoted(c.name) + ", \"parent\": " + quoted(c.parent) + ", \"left\": " +
-               to_string(c.left) + ", \"top\": " + to_string(c.top) + ", \"width\": " + to_string(c.width) +
-               ", \"height\": " + to_string(c.height) + ", \"text\": " + quoted(c.text) +
-               ", \"minimum\": " + to_string(c.minimum) + ", \"maximum\": " + to_string(c.maximum) +
-               ", \"fontPixels\": " + to_string(c.fontPixels) + ", \"bold\": " + (c.bold ? "true" : "false");
+        return "\"name\": " + quoted(c.name) + ", \"parent\": " + quoted(c.parent) +
+               ", \"left\": " + to_string(c.left) + ", \"top\": " + to_string(c.top) +
+               ", \"width\": " + to_string(c.width) + ", \"height\": " + to_string(c.height) +
+               ", \"text\": " + quoted(c.text) + ", \"minimum\": " + to_string(c.minimum) +
+               ", \"maximum\": " + to_string(c.maximum) + ", \"fontPixels\": " + to_string(c.fontPixels) +
+               ", \"bold\": " + (c.bold ? "true" : "false");
     });
     list("fields", cases::Fields, [](const cases::FieldCase& c) {
         return "\"field\": " + quoted(c.field) + ", \"label\": " + quoted(c.label);
@@ -171,22 +173,22 @@ int main()
                ", \"backwards\": " + (c.backwards ? "true" : "false");
     });
     list("arrowCases", cases::ArrowCases, [](const cases::ArrowCase& c) {
-        return "\"name\": " + quoted(c.name) + ", \"from\": " + to_string(c.from) + ", \"key\": " +
-               quoted(keyName(c.key)) + ", \"to\": " + to_string(c.to);
+        return "\"name\": " + quoted(c.name) + ", \"from\": " + to_string(c.from) +
+               ", \"key\": " + quoted(keyName(c.key)) + ", \"to\": " + to_string(c.to);
     });
     list("keyCases", cases::KeyCases, [](const cases::KeyCase& c) {
-        return "\"name\": " + quoted(c.name) + ", \"focus\": " + quoted(whereName(c.focus)) + ", \"key\": " +
-               quoted(keyName(c.key)) + ", \"generations\": " + to_string(c.generations) +
+        return "\"name\": " + quoted(c.name) + ", \"focus\": " + quoted(whereName(c.focus)) +
+               ", \"key\": " + quoted(keyName(c.key)) + ", \"generations\": " + to_string(c.generations) +
                ", \"beeps\": " + to_string(c.beeps);
     });
     list("typedCases", cases::TypedCases, [](const cases::TypedCase& c) {
-        return "\"name\": " + quoted(c.name) + ", \"text\": " + quoted(c.text) + ", \"read\": " +
-               to_string(c.read) + ", \"rectangles\": " + to_string(c.rectangles) +
+        return "\"name\": " + quoted(c.name) + ", \"text\": " + quoted(c.text) +
+               ", \"read\": " + to_string(c.read) + ", \"rectangles\": " + to_string(c.rectangles) +
                ", \"pictureHash\": " + quoted(typedPictureHash(c.read));
     });
     list("stepCases", cases::StepCases, [](const cases::StepCase& c) {
-        return "\"name\": " + quoted(c.name) + ", \"text\": " + quoted(c.text) + ", \"key\": " +
-               quoted(keyName(c.key)) + ", \"after\": " + quoted(c.after);
+        return "\"name\": " + quoted(c.name) + ", \"text\": " + quoted(c.text) +
+               ", \"key\": " + quoted(keyName(c.key)) + ", \"after\": " + quoted(c.after);
     });
     list("errorScenario", cases::ErrorScenario, [](const cases::ErrorStep& c) {
         return "\"what\": " + quoted(c.what) + ", \"failing\": " + (c.failing ? "true" : "false") +

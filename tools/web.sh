@@ -1,0 +1,83 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tavorlin-Bilder developers
+# SPDX-License-Identifier: MIT
+# The page in the browser: the window built to WebAssembly with Debian's emscripten
+# (cmake/emscripten.cmake) into build/web.
+#
+#   bash tools/web.sh build    installs what is missing, builds the page and its zip
+#   bash tools/web.sh test     build, then the page's tests in Debian's Chromium (ctest)
+#   bash tools/web.sh serve    build, then serves the page on 127.0.0.1 and prints the address
+#   bash tools/web.sh bench    build, then the page's speed and memory against the native build
+#
+# The page's files end up in build/web/app/web/site, the zip in build/web/packaging/web.
+
+TAVORLIN_WEB_BUILD=${TAVORLIN_WEB_BUILD:-build/web}
+
+web_configure() {
+    cmake -S . -B "$TAVORLIN_WEB_BUILD" -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/emscripten.cmake" \
+        -DCMAKE_BUILD_TYPE=Release "$@"
+}
+
+web_build() {
+    cmake --build "$TAVORLIN_WEB_BUILD" -j"$(nproc)" "$@"
+}
+
+# The tests' driver and axe-core, exactly as tests/web/package-lock.json has them.
+web_test_packages() {
+    npm ci --prefix tests/web --no-audit --no-fund --loglevel=error
+}
+
+web_main() {
+    set -euo pipefail
+    cd "$(dirname "${BASH_SOURCE[0]}")/.."
+    . tools/deps.sh
+
+    local command=${1:-build}
+    shift || true
+    case "$command" in
+    build)
+        install_deps web
+        web_configure
+        web_build
+        ;;
+    test)
+        install_deps
+        web_configure -DBUILD_TESTING=ON
+        web_build
+        web_test_packages
+        local log="$TAVORLIN_WEB_BUILD/ctest.log"
+        ctest --test-dir "$TAVORLIN_WEB_BUILD" --output-on-failure "$@" 2>&1 | tee "$log"
+        [ "${PIPESTATUS[0]}" -eq 0 ] || return 1
+        if grep -E '\*\*\*Skipped|Not Run' "$log"; then
+            echo "Some tests of the page were skipped (see above): here every test must run."
+            return 1
+        fi
+        ;;
+    serve)
+        install_deps web
+        web_configure -DBUILD_TESTING=OFF
+        web_build --target tavorlin-bilder-web web_zip
+        local port=${TAVORLIN_WEB_PORT:-8019}
+        echo "Tavorlin-Bilder in the browser: http://127.0.0.1:$port/ (Ctrl+C ends it)"
+        echo "The same files as a zip: $(ls "$TAVORLIN_WEB_BUILD"/packaging/web/tavorlin-bilder-web-*.zip)"
+        exec python3 -m http.server "$port" --bind 127.0.0.1 --directory "$TAVORLIN_WEB_BUILD/app/web/site"
+        ;;
+    bench)
+        install_deps
+        web_configure -DBUILD_TESTING=ON
+        web_build
+        web_test_packages
+        cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DTAVORLIN_BUILD_BENCH=ON -DBUILD_TESTING=OFF
+        cmake --build build/bench -j"$(nproc)" --target picture_bench window_bench
+        node bench/web/page_bench.mjs "$TAVORLIN_WEB_BUILD" build/bench "$@"
+        ;;
+    *)
+        echo "usage: $0 build | test [ctest options] | serve | bench" >&2
+        return 2
+        ;;
+    esac
+}
+
+if [ "${BASH_SOURCE[0]}" = "$0" ]; then
+    web_main "$@"
+fi
