@@ -64,7 +64,7 @@ web_main() {
         ;;
     bench)
         install_deps
-        web_configure -DBUILD_TESTING=ON
+        web_configure -DBUILD_TESTING=ON -DTAVORLIN_BUILD_BENCH=ON
         web_build
         web_test_packages
         cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DTAVORLIN_BUILD_BENCH=ON -DBUILD_TESTING=OFF

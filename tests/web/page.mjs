@@ -12,7 +12,9 @@ import { chromium } from 'playwright-core';
 
 export const site = process.env.TAVORLIN_SITE;
 export const failingSite = process.env.TAVORLIN_FAILING_SITE;
-export const cases = JSON.parse(execFileSync(process.execPath, [process.env.TAVORLIN_CASES], { encoding: 'utf8' }));
+export const cases = process.env.TAVORLIN_CASES
+    ? JSON.parse(execFileSync(process.execPath, [process.env.TAVORLIN_CASES], { encoding: 'utf8' }))
+    : null;
 // The window's designed client area.
 export const designed = { width: 971, height: 665 };
 
@@ -77,7 +79,7 @@ function instrument(seed) {
 }
 
 // A fresh page of `url` with its first picture on the canvas.
-export async function openPage(browser, url, { viewport = designed, ratio = 1, seed = cases.pageSeed } = {}) {
+export async function openPage(browser, url, { viewport = designed, ratio = 1, seed = cases?.pageSeed ?? 1 } = {}) {
     const context = await browser.newContext({ viewport, deviceScaleFactor: ratio, bypassCSP: true });
     await context.addInitScript(instrument, seed);
     const page = await context.newPage();

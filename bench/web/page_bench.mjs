@@ -1,0 +1,143 @@
+// SPDX-FileCopyrightText: 2026 The Tavorlin-Bilder developers
+// SPDX-License-Identifier: MIT
+
+// The page's speed, size and memory, side by side with the native build: run by tools/web.sh bench.
+//
+// usage: node bench/web/page_bench.mjs WEB_BUILD NATIVE_BENCH_BUILD
+
+import { execFileSync } from 'node:child_process';
+import { readFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { gzipSync } from 'node:zlib';
+import { launch, openPage, serve } from '../../tests/web/page.mjs';
+
+const [webBuild, nativeBuild] = process.argv.slice(2);
+if (!webBuild || !nativeBuild) {
+    console.error('usage: node bench/web/page_bench.mjs WEB_BUILD NATIVE_BENCH_BUILD');
+    process.exit(2);
+}
+const site = join(webBuild, 'app/web/site');
+const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+const kib = (bytes) => `${(bytes / 1024).toFixed(1)} KiB`;
+
+// Microseconds per iteration of one native Google Benchmark.
+function native(program, name) {
+    const report = JSON.parse(execFileSync(join(nativeBuild, 'bench', program),
+        [`--benchmark_filter=^${name}$`, '--benchmark_format=json', '--benchmark_repetitions=3',
+         '--benchmark_report_aggregates_only=true'],
+        { encoding: 'utf8', env: { ...process.env, QT_QPA_PLATFORM: 'offscreen' } }));
+    return report.benchmarks.find((b) => b.aggregate_name === 'median').real_time;
+}
+
+const browser = await launch();
+const server = await serve(site);
+const rows = [];
+
+// The core alone: the same generation as picture_bench's BM_GenerationLargest.
+{
+    const page = await browser.newPage();
+    await page.setContent('<script>var Module = { onRuntimeInitialized() { window.benchReady = true; } };</script>');
+    await page.addScriptTag({ path: join(webBuild, 'bench/web/generation_bench.js') });
+    await page.waitForFunction(() => window.benchReady);
+    await page.evaluate(() => Module.largestGenerationMicroseconds(20));
+    const runs = [];
+    for (let i = 0; i < 5; ++i)
+        runs.push(await page.evaluate(() => Module.largestGenerationMicroseconds(100)));
+    const wasm = median(runs);
+    const cpp = native('picture_bench', 'BM_GenerationLargest');
+    rows.push(['A generation, 100 rectangles on 1000 × 1000 (picture core)', wasm, cpp]);
+    await page.close();
+}
+
+// A press of "Zeichnen" with the same values, the paint box at 1920 x 1080:
+// window_bench's BM_ButtonPress, through the page's own button.
+{
+    const page = await openPage(browser, server.url, { viewport: { width: 1920 + 161, height: 1080 } });
+    for (const [field, value] of [['Spin1', '100'], ['Spin2', '1000'], ['Spin3', '1000']])
+        await page.fill(`#${field}`, value);
+    await page.focus('#Button1');
+    const wasm = await page.evaluate(() => {
+        const button = document.getElementById('Button1');
+        for (let i = 0; i < 10; ++i)
+            button.click();
+        const runs = [];
+        for (let run = 0; run < 5; ++run) {
+            const start = performance.now();
+            for (let i = 0; i < 20; ++i)
+                button.click();
+            runs.push((performance.now() - start) * 1000 / 20);
+        }
+        return runs.sort((a, b) => a - b)[2];
+    });
+    const canvas = await page.evaluate(() => {
+        const box = document.getElementById('Paintbox1');
+        return [box.width, box.height];
+    });
+    if (canvas.join() !== '1920,1080')
+        throw new Error(`the paint box is ${canvas.join(' x ')}`);
+    const cpp = native('window_bench', 'BM_ButtonPress');
+    rows.push(['"Zeichnen" pressed, 100 on 1000 × 1000, paint box 1920 × 1080 (window)', wasm, cpp]);
+    await page.context().close();
+}
+
+console.log('| Measure | WebAssembly in Chromium | Native | WebAssembly / native |');
+console.log('|---|---|---|---|');
+for (const [what, wasm, cpp] of rows)
+    console.log(`| ${what} | ${wasm.toFixed(0)} µs | ${cpp.toFixed(0)} µs | ${(wasm / cpp).toFixed(2)} |`);
+
+// From the start of the navigation to the first picture's pixels on the canvas, on loopback.
+{
+    const loads = [];
+    for (let i = 0; i < 10; ++i) {
+        const page = await openPage(browser, server.url);
+        loads.push(await page.evaluate(() => window.tavorlinSeen.firstPaint));
+        await page.context().close();
+    }
+    console.log(`\nPage load to the first picture (loopback, median of 10): ${median(loads).toFixed(0)} ms` +
+                ` (fastest ${Math.min(...loads).toFixed(0)} ms, slowest ${Math.max(...loads).toFixed(0)} ms)`);
+}
+
+// The script carries the WebAssembly as base64: both counted alone and together.
+{
+    const script = readFileSync(join(site, 'tavorlin-bilder.js'));
+    const text = script.toString('latin1');
+    const found = /data:application\/octet-stream;base64,([A-Za-z0-9+/=]+)/.exec(text);
+    const wasm = Buffer.from(found[1], 'base64');
+    const glue = Buffer.from(text.replace(found[1], ''), 'latin1');
+    const gz = (bytes) => gzipSync(bytes, { level: 9 }).length;
+    console.log('\n| File | Raw | gzip -9 |');
+    console.log('|---|---|---|');
+    console.log(`| tavorlin-bilder.js as shipped (script with the WebAssembly inside) | ${kib(script.length)} | ${kib(gz(script))} |`);
+    console.log(`| of which the WebAssembly, as a .wasm file would hold it | ${kib(wasm.length)} | ${kib(gz(wasm))} |`);
+    console.log(`| of which the script without it | ${kib(glue.length)} | ${kib(gz(glue))} |`);
+    for (const other of ['index.html', 'tavorlin.css', 'tavorlin.svg']) {
+        const bytes = readFileSync(join(site, other));
+        console.log(`| ${other} | ${kib(bytes.length)} | ${kib(gz(bytes))} |`);
+    }
+}
+
+// 10,000 pictures in one page: the WebAssembly memory must not grow past its
+// size after the first few.
+{
+    const page = await openPage(browser, server.url);
+    const sizes = await page.evaluate(() => {
+        const button = document.getElementById('Button1');
+        const seen = { 0: Module.HEAPU8.length };
+        for (let i = 1; i <= 10000; ++i) {
+            button.click();
+            if ([10, 100, 1000, 10000].includes(i))
+                seen[i] = Module.HEAPU8.length;
+        }
+        return seen;
+    });
+    console.log('\n| Generations in the page | WebAssembly memory |');
+    console.log('|---|---|');
+    for (const [count, bytes] of Object.entries(sizes))
+        console.log(`| ${count} | ${kib(bytes)} |`);
+    const flat = sizes[10] === sizes[10000];
+    console.log(flat ? '\nThe memory stays flat after the first pictures.' : '\nThe memory grew.');
+    await page.context().close();
+}
+
+await browser.close();
+server.close();
