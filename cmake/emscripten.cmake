@@ -15,6 +15,7 @@ set(TAVORLIN_DEBIAN_NODE_MODULES /usr/share/nodejs)
 set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env "NODE_PATH=${TAVORLIN_DEBIAN_NODE_MODULES}:$ENV{NODE_PATH}")
 
 # The window's events catch what a generation throws: the browser's own
-# exception handling, which costs nothing until something is thrown.
-set(CMAKE_CXX_FLAGS_INIT -fwasm-exceptions)
+# exception handling, which costs nothing until something is thrown. The
+# picture's fills and copies run four pixels at a time with WebAssembly's SIMD.
+set(CMAKE_CXX_FLAGS_INIT "-fwasm-exceptions -msimd128")
 set(CMAKE_EXE_LINKER_FLAGS_INIT -fwasm-exceptions)

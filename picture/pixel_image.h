@@ -21,10 +21,16 @@ using Pixel = std::uint32_t;
 
 // Fills rows, which is nearly all of a generation's time. Where wchar_t is a
 // 32-bit unit, the C library's wmemset is a fill tuned for every processor it
-// runs on, short rows included; elsewhere a plain loop does.
+// runs on, short rows included. Elsewhere, and in WebAssembly, whose C library
+// fills one unit at a time, a plain loop does, which the compiler vectorises.
 inline void fillPixels(Pixel* first, std::size_t count, Pixel value)
 {
-    if constexpr (sizeof(wchar_t) == sizeof(Pixel)) {
+#if defined(__wasm__)
+    constexpr bool tunedFill = false;
+#else
+    constexpr bool tunedFill = sizeof(wchar_t) == sizeof(Pixel);
+#endif
+    if constexpr (tunedFill) {
         std::wmemset(reinterpret_cast<wchar_t*>(first), static_cast<wchar_t>(value), count);
     } else {
         std::fill_n(first, count, value);
