@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tavorlin-Bilder developers
 // SPDX-License-Identifier: MIT
 
-// Runs the page's tests with node's test runner, one file after the other: each starts its own Chromium.
+// Runs the page's tests with node's test runner, two files at a time: each starts its own Chromium.
 
 import { spawnSync } from 'node:child_process';
 import { existsSync } from 'node:fs';
@@ -20,5 +20,5 @@ if (!existsSync(chromium))
     skip(`${chromium} is not installed (Debian: chromium)`);
 
 const files = process.argv.slice(2);
-const run = spawnSync(process.execPath, ['--test', '--test-concurrency=1', ...files], { stdio: 'inherit' });
+const run = spawnSync(process.execPath, ['--test', '--test-concurrency=2', ...files], { stdio: 'inherit' });
 process.exit(run.status ?? 1);
