@@ -3,6 +3,9 @@
 
 // The main window of the Windows program: the control table as common controls, their messages passed on.
 
+// utavorlin, TForm1 and the controls keep the names the window was designed with,
+// the ones its documents use; the glossary in docs/design.md says what each is.
+
 #include "utavorlin.h"
 
 #include "random_source.h"
@@ -15,6 +18,7 @@
 #include <iterator>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 namespace form = tavorlin::form;
 using tavorlin::wide;
@@ -107,6 +111,20 @@ HWND createPanel(HWND parent, HBRUSH brush, DWORD extraStyle)
                         0, 0, 0, parent, nullptr, instance(), nullptr);
     SetWindowLongPtrW(panel, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(brush));
     return panel;
+}
+
+std::optional<form::Arrow> arrowOf(WPARAM key)
+{
+    static constexpr std::pair<WPARAM, form::Arrow> arrows[] = {
+        {VK_UP, form::Arrow::Up},
+        {VK_DOWN, form::Arrow::Down},
+        {VK_LEFT, form::Arrow::Left},
+        {VK_RIGHT, form::Arrow::Right},
+    };
+    for (const auto& [system, ours] : arrows)
+        if (system == key)
+            return ours;
+    return std::nullopt;
 }
 
 void moveTo(HWND window, const form::Place& place)
@@ -233,9 +251,9 @@ void TForm1::createRadioGroup()
         DWORD style = WS_CHILD | WS_VISIBLE | BS_AUTORADIOBUTTON;
         if (i == 0)
             style |= WS_GROUP;
-        HWND item = CreateWindowExW(0, WC_BUTTONW, wide(form::itemCaption(i)).c_str(), style, box.left + at.left,
-                                    box.top + at.top, at.width, at.height, Panel3, idOf(IdFirstItem + i),
-                                    instance(), nullptr);
+        HWND item = CreateWindowExW(0, WC_BUTTONW, wide(form::itemCaption(i)).c_str(), style,
+                                    box.left + at.left, box.top + at.top, at.width, at.height, Panel3,
+                                    idOf(IdFirstItem + i), instance(), nullptr);
         SendMessageW(item, WM_SETFONT, reinterpret_cast<WPARAM>(panelFont), FALSE);
         items_.push_back(item);
     }
@@ -303,23 +321,7 @@ bool TForm1::arrowOnItem(const MSG& message)
     if (message.message != WM_KEYDOWN)
         return false;
     const int from = itemOf(message.hwnd);
-    std::optional<form::Arrow> arrow;
-    switch (message.wParam) {
-    case VK_UP:
-        arrow = form::Arrow::Up;
-        break;
-    case VK_DOWN:
-        arrow = form::Arrow::Down;
-        break;
-    case VK_LEFT:
-        arrow = form::Arrow::Left;
-        break;
-    case VK_RIGHT:
-        arrow = form::Arrow::Right;
-        break;
-    default:
-        break;
-    }
+    const std::optional<form::Arrow> arrow = arrowOf(message.wParam);
     if (from < 0 || !arrow)
         return false;
     const int to = form::Radiogroup1.neighbour(from, form::itemSteps(*arrow));
