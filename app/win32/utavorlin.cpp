@@ -342,7 +342,7 @@ bool TForm1::wheelOverField(const MSG& message)
     const POINT pointer{GET_X_LPARAM(message.lParam), GET_Y_LPARAM(message.lParam)};
     const int under = fieldOwning(WindowFromPoint(pointer));
     const int focused = fieldOwning(GetFocus());
-    if (under < 0 || under != focused) {
+    if (under < 0 || !form::wheelSteps(under == focused)) {
         wheelDelta_ = 0;
         return true;
     }
