@@ -109,6 +109,32 @@ TEST(PanelFill, TheWindowsFaceOnlyUnderTheSystemsVisualStyles)
     EXPECT_EQ(form::panelFill(false), form::PanelFill::OwnColour);
 }
 
+TEST(Wheel, StepsOnlyTheFieldThatHasTheFocus)
+{
+    EXPECT_TRUE(form::wheelSteps(true));
+    EXPECT_FALSE(form::wheelSteps(false));
+}
+
+struct ArrowCase {
+    form::Arrow key;
+    int fieldSteps;
+    int itemSteps;
+};
+
+class Arrows : public testing::TestWithParam<ArrowCase> {};
+
+TEST_P(Arrows, UpAndDownStepAFieldAllFourMoveInTheGroup)
+{
+    EXPECT_EQ(form::fieldSteps(GetParam().key), GetParam().fieldSteps);
+    EXPECT_EQ(form::itemSteps(GetParam().key), GetParam().itemSteps);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, Arrows,
+                         testing::Values(ArrowCase{form::Arrow::Up, 1, -1},
+                                         ArrowCase{form::Arrow::Down, -1, 1},
+                                         ArrowCase{form::Arrow::Left, 0, -1},
+                                         ArrowCase{form::Arrow::Right, 0, 1}));
+
 struct SpokenCase {
     const char* text;
     const char* spoken;

@@ -271,6 +271,10 @@ inline constexpr const char* FirstFocus = Radiogroup1.name;
 // focus: scrolling past the panel changes no value.
 constexpr int FieldStep = 1;
 
+// Whether a turn of the wheel over a field steps it: only while the field
+// has the focus.
+constexpr bool wheelSteps(bool fieldHasFocus) { return fieldHasFocus; }
+
 // The arrow keys, as the window's rules know them.
 enum class Arrow { Up, Down, Left, Right };
 // The step an arrow key asks of the field that has the focus: Up +1, Down

@@ -108,11 +108,13 @@ public:
     // once, at its end, with the request's clip, and draws through that
     // request's painting; outside one, when a generation has composed a new
     // picture, with the part that changed, and draws straight onto the box
-    // without starting a paint request. Nothing while the paint box is not
-    // on screen: the picture FormCreate makes is never seen. `image` is the
-    // bitmap the paint box keeps and lives as long as the core; a toolkit
-    // that must draw again without a paint request (a show-only repaint)
-    // draws from it.
+    // without starting a paint request. Nothing while the paint box is
+    // hidden, as the toolkit counts visibility (the box and the windows
+    // around it shown; a minimised window still counts as shown, and the
+    // copy goes nowhere): the picture FormCreate makes, while the window is
+    // not yet shown, is never seen. `image` is the bitmap the paint box
+    // keeps and lives as long as the core; a toolkit that must draw again
+    // without a paint request (a show-only repaint) draws from it.
     virtual void showPixels(const PixelImage& image, const Region& area) = 0;
 };
 

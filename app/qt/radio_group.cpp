@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <optional>
+#include <utility>
 
 namespace tavorlin {
 
@@ -17,18 +18,16 @@ namespace {
 
 std::optional<form::Arrow> arrowOf(int key)
 {
-    switch (key) {
-    case Qt::Key_Up:
-        return form::Arrow::Up;
-    case Qt::Key_Down:
-        return form::Arrow::Down;
-    case Qt::Key_Left:
-        return form::Arrow::Left;
-    case Qt::Key_Right:
-        return form::Arrow::Right;
-    default:
-        return std::nullopt;
-    }
+    static constexpr std::pair<int, form::Arrow> arrows[] = {
+        {Qt::Key_Up, form::Arrow::Up},
+        {Qt::Key_Down, form::Arrow::Down},
+        {Qt::Key_Left, form::Arrow::Left},
+        {Qt::Key_Right, form::Arrow::Right},
+    };
+    for (const auto& [toolkits, ours] : arrows)
+        if (toolkits == key)
+            return ours;
+    return std::nullopt;
 }
 
 } // namespace

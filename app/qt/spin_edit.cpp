@@ -73,7 +73,7 @@ void SpinEdit::keyPressEvent(QKeyEvent* event)
 
 void SpinEdit::wheelEvent(QWheelEvent* event)
 {
-    if (!hasFocus()) {
+    if (!form::wheelSteps(hasFocus())) {
         event->ignore();
         return;
     }

@@ -3,6 +3,9 @@
 
 // The main window of the Qt program: the control table as widgets, their events passed on.
 
+// utavorlin, TForm1 and the controls keep the names the window was designed with,
+// the ones its documents use; the glossary in docs/design.md says what each is.
+
 #include "utavorlin.h"
 
 #include "paint_box.h"

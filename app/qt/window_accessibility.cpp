@@ -10,6 +10,7 @@
 #include <QAbstractSpinBox>
 #include <QAccessibleWidget>
 #include <QLineEdit>
+#include <utility>
 
 namespace form = tavorlin::form;
 
@@ -33,23 +34,16 @@ QAccessibleInterface* accessibleByTable(const QString& className, QObject* objec
 
 QAccessible::Role toolkitRole(form::Role role)
 {
-    switch (role) {
-    case form::Role::Window:
-        return QAccessible::Window;
-    case form::Role::Label:
-        return QAccessible::StaticText;
-    case form::Role::Field:
-        return QAccessible::SpinBox;
-    case form::Role::Button:
-        return QAccessible::Button;
-    case form::Role::Group:
-        return QAccessible::Grouping;
-    case form::Role::Item:
-        return QAccessible::RadioButton;
-    case form::Role::Picture:
-        break;
-    }
-    return QAccessible::Graphic;
+    static constexpr std::pair<form::Role, QAccessible::Role> roles[] = {
+        {form::Role::Window, QAccessible::Window},   {form::Role::Label, QAccessible::StaticText},
+        {form::Role::Field, QAccessible::SpinBox},   {form::Role::Button, QAccessible::Button},
+        {form::Role::Group, QAccessible::Grouping},  {form::Role::Item, QAccessible::RadioButton},
+        {form::Role::Picture, QAccessible::Graphic},
+    };
+    for (const auto& [ours, toolkits] : roles)
+        if (ours == role)
+            return toolkits;
+    return QAccessible::Client;
 }
 
 void giveRolesByTheTable() { QAccessible::installFactory(accessibleByTable); }
