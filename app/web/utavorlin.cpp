@@ -283,6 +283,7 @@ void TForm1::dispatch(Event event, int index, val domEvent)
         fieldKey(index, domEvent);
         break;
     case Event::FieldLeft:
+        wheelTurn_ = 0;
         fieldLeft(index);
         describeValue(index);
         break;
@@ -432,12 +433,24 @@ void TForm1::fieldKey(int field, val domEvent)
 
 void TForm1::fieldWheel(int field, val domEvent)
 {
-    // A wheel turned away from the user scrolls up and steps up.
-    const double delta = domEvent["deltaY"].as<double>();
-    if (delta == 0 || !document_["activeElement"].strictlyEquals(fields_.at(static_cast<std::size_t>(field))))
+    const bool focused =
+        document_["activeElement"].strictlyEquals(fields_.at(static_cast<std::size_t>(field)));
+    if (!form::wheelSteps(focused))
         return;
+    // Held here, Ctrl would zoom the page instead.
     domEvent.call<void>("preventDefault");
-    fieldStepped(field, delta < 0 ? 1 : -1);
+    // The browser reports the turn in pixels, lines or pages; a notch is
+    // what a mouse wheel's click turns. A smooth wheel or a touchpad sends
+    // less at a time, which adds up to a notch before the field steps.
+    const int mode = domEvent["deltaMode"].as<int>();
+    const double notch = mode == 0 ? WheelNotchPixels : mode == 1 ? WheelNotchLines : 1.0;
+    wheelTurn_ += domEvent["deltaY"].as<double>() / notch;
+    if (wheelTurn_ > -1 && wheelTurn_ < 1)
+        return;
+    // Turned away from the user, the wheel scrolls up, and the field steps up.
+    const int steps = wheelTurn_ < 0 ? 1 : -1;
+    wheelTurn_ = 0;
+    fieldStepped(field, steps);
 }
 
 void TForm1::describeValue(int field)

@@ -82,6 +82,11 @@ private:
     std::vector<emscripten::val> fields_;
     emscripten::val observer_ = emscripten::val::null();
     emscripten::val audio_ = emscripten::val::null();
+    // What one notch of a mouse wheel reports, in pixels and in lines.
+    static constexpr double WheelNotchPixels = 100;
+    static constexpr double WheelNotchLines = 3;
+    // The wheel's turn over the focused field since its last step, in notches.
+    double wheelTurn_ = 0;
     // The picture's pixels in the canvas's byte order, for one copy to the screen.
     std::vector<std::uint32_t> rgba_;
     // The paint box is on screen from its first paint request on; the

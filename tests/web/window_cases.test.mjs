@@ -62,6 +62,8 @@ test('every control where the table puts it, with its text, range and font', asy
                 minimum: Number(element.getAttribute('aria-valuemin') ?? 0),
                 maximum: Number(element.getAttribute('aria-valuemax') ?? 0),
                 fontPixels: style.fontSize, bold: Number(style.fontWeight) >= 600,
+                // A panel's own colour is its fill, a label's its text's.
+                colour: element.matches('.panel') ? style.backgroundColor : style.color,
             };
         }, c.name);
         assert.ok(found, `${c.name} is missing`);
@@ -73,6 +75,21 @@ test('every control where the table puts it, with its text, range and font', asy
         assert.deepEqual([found.minimum, found.maximum], [c.minimum, c.maximum], c.name);
         if (c.fontPixels > 0)
             assert.deepEqual([found.fontPixels, found.bold], [`${c.fontPixels}px`, c.bold], c.name);
+        if (c.colour >= 0)
+            assert.equal(found.colour, `rgb(${c.colour >> 16}, ${(c.colour >> 8) & 0xff}, ${c.colour & 0xff})`, c.name);
+    }
+    for (const c of cases.items) {
+        const found = await page.evaluate((id) => {
+            const button = document.getElementById(id);
+            const item = button.closest('.item').getBoundingClientRect();
+            const panel = document.getElementById('Panel3').getBoundingClientRect();
+            return {
+                place: [item.left - panel.left, item.top - panel.top, item.width, item.height],
+                caption: button.closest('.item').textContent,
+                selected: button.checked,
+            };
+        }, itemId(Number(c.caption) - 1));
+        assert.deepEqual(found, { place: [c.left, c.top, c.width, c.height], caption: c.caption, selected: c.selected });
     }
     for (const { field, label } of cases.fields)
         assert.equal(await page.$eval(`#${field}`, (input) => input.labels[0]?.id), label, field);
@@ -191,20 +208,56 @@ test('the step buttons step the field and give it the focus; typing then replace
     assert.equal(await canvasHash(page), before);
 });
 
-test('the wheel steps only the field that has the focus', async () => {
-    const page = await freshPage();
-    const spin3 = await page.$eval('#Spin3', (input) => input.getBoundingClientRect().toJSON());
-    await page.mouse.move(spin3.x + 10, spin3.y + 10);
-    await page.mouse.wheel(0, -100);
-    await settle(page);
-    assert.equal(await value(page, 'Spin3'), '600');
-    await page.focus('#Spin3');
-    await page.mouse.wheel(0, -100);
-    await settle(page);
-    assert.equal(await value(page, 'Spin3'), '601');
-    await page.mouse.wheel(0, 100);
-    await settle(page);
-    assert.equal(await value(page, 'Spin3'), '600');
+describe('the wheel over "Anzahl" steps it by one only while it has the focus', () => {
+    // Each case sets up what it needs: one page serves them all.
+    let page;
+    before(async () => {
+        page = await freshPage();
+    });
+    for (const c of cases.wheelCases) {
+        test(c.name, async () => {
+            await page.focus('#Button1');
+            await page.fill('#Spin1', '40');
+            await page.fill('#Spin4', '0');
+            await page.focus(c.overTheFocus ? '#Spin1' : '#Spin4');
+            const before = await canvasHash(page);
+            const spin1 = await page.$eval('#Spin1', (input) => input.getBoundingClientRect().toJSON());
+            await page.mouse.move(spin1.x + 10, spin1.y + 10);
+            if (c.ctrl)
+                await page.keyboard.down('Control');
+            // A notch is 120 in the cases' units and 100 pixels in the browser's;
+            // turned away from the user is up in the one and less in the other.
+            await page.mouse.wheel(0, (-c.delta * 100) / 120);
+            if (c.ctrl)
+                await page.keyboard.up('Control');
+            await settle(page);
+            assert.equal(await value(page, 'Spin1'), c.spin1After);
+            assert.equal(await value(page, 'Spin4'), c.spin4After);
+            assert.equal(await canvasHash(page), before);
+            assert.equal(await page.evaluate(() => visualViewport.scale), 1, 'the page was zoomed');
+        });
+    }
+});
+
+describe('a text pasted into "Anzahl" stands as pasted and reads as the field reads it', () => {
+    let page;
+    before(async () => {
+        page = await freshPage();
+        await page.context().grantPermissions(['clipboard-read', 'clipboard-write']);
+    });
+    for (const c of cases.pasteCases) {
+        test(c.name, async () => {
+            await page.evaluate((text) => navigator.clipboard.writeText(text), c.pasted);
+            await page.focus('#Spin1');
+            const before = await canvasHash(page);
+            await page.keyboard.press('Control+A');
+            await page.keyboard.press('Control+V');
+            assert.equal(await value(page, 'Spin1'), c.stands);
+            assert.equal(await page.$eval('#Spin1', (input) => input.getAttribute('aria-valuenow')), String(c.read));
+            await settle(page);
+            assert.equal(await canvasHash(page), before);
+        });
+    }
 });
 
 test('a click on the button leaves the field first, which brings its value into range', async () => {

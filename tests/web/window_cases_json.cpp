@@ -159,7 +159,12 @@ int main()
                ", \"width\": " + to_string(c.width) + ", \"height\": " + to_string(c.height) +
                ", \"text\": " + quoted(c.text) + ", \"minimum\": " + to_string(c.minimum) +
                ", \"maximum\": " + to_string(c.maximum) + ", \"fontPixels\": " + to_string(c.fontPixels) +
-               ", \"bold\": " + (c.bold ? "true" : "false");
+               ", \"bold\": " + (c.bold ? "true" : "false") + ", \"colour\": " + to_string(c.colour);
+    });
+    list("items", cases::Items, [](const cases::ItemCase& c) {
+        return "\"caption\": " + quoted(c.caption) + ", \"left\": " + to_string(c.left) +
+               ", \"top\": " + to_string(c.top) + ", \"width\": " + to_string(c.width) +
+               ", \"height\": " + to_string(c.height) + ", \"selected\": " + (c.selected ? "true" : "false");
     });
     list("fields", cases::Fields, [](const cases::FieldCase& c) {
         return "\"field\": " + quoted(c.field) + ", \"label\": " + quoted(c.label);
@@ -189,6 +194,15 @@ int main()
     list("stepCases", cases::StepCases, [](const cases::StepCase& c) {
         return "\"name\": " + quoted(c.name) + ", \"text\": " + quoted(c.text) +
                ", \"key\": " + quoted(keyName(c.key)) + ", \"after\": " + quoted(c.after);
+    });
+    list("wheelCases", cases::WheelCases, [](const cases::WheelCase& c) {
+        return "\"name\": " + quoted(c.name) + ", \"overTheFocus\": " + (c.overTheFocus ? "true" : "false") +
+               ", \"delta\": " + to_string(c.delta) + ", \"ctrl\": " + (c.ctrl ? "true" : "false") +
+               ", \"spin1After\": " + quoted(c.spin1After) + ", \"spin4After\": " + quoted(c.spin4After);
+    });
+    list("pasteCases", cases::PasteCases, [](const cases::PasteCase& c) {
+        return "\"name\": " + quoted(c.name) + ", \"pasted\": " + quoted(c.pasted) +
+               ", \"stands\": " + quoted(c.stands) + ", \"read\": " + to_string(c.read);
     });
     list("errorScenario", cases::ErrorScenario, [](const cases::ErrorStep& c) {
         return "\"what\": " + quoted(c.what) + ", \"failing\": " + (c.failing ? "true" : "false") +
