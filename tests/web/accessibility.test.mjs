@@ -53,8 +53,8 @@ test('each field is a spin button named by its label, with its value and range',
 test('the group is named "Farbmuster", its items by their captions, the button and the picture by theirs', async () => {
     const group = page.getByRole('group', { name: 'Farbmuster', exact: true });
     assert.equal(await group.count(), 1);
-    for (let item = 1; item <= 9; ++item)
-        assert.equal(await group.getByRole('radio', { name: String(item), exact: true }).count(), 1, `item ${item}`);
+    for (const { caption } of cases.items)
+        assert.equal(await group.getByRole('radio', { name: caption, exact: true }).count(), 1, `item ${caption}`);
     assert.equal(await group.getByRole('radio', { checked: true }).getAttribute('id'), 'Radiogroup1_1');
     assert.equal(await page.getByRole('button', { name: 'Zeichnen', exact: true }).count(), 1);
     assert.equal(await page.getByRole('img', { name: 'Bild', exact: true }).count(), 1);
