@@ -5,25 +5,18 @@
 
 import assert from 'node:assert/strict';
 import { createRequire } from 'node:module';
-import { after, before, test } from 'node:test';
-import { cases, launch, openPage, serve, site } from './page.mjs';
+import { test } from 'node:test';
+import { cases, openPage, pageTests, site } from './page.mjs';
 
 const axeScript = createRequire(import.meta.url).resolve('axe-core/axe.min.js');
 
-let browser;
-let server;
-let page;
-before(async () => {
-    browser = await launch();
-    server = await serve(site);
-    page = await openPage(browser, server.url);
-});
-after(async () => {
-    await browser?.close();
-    server?.close();
-});
+const tests = pageTests(site);
+// One page serves every test here.
+let opened;
+const shown = () => (opened ??= openPage(tests.browser, tests.url));
 
 test('axe-core finds no violation', async () => {
+    const page = await shown();
     await page.addScriptTag({ path: axeScript });
     const results = await page.evaluate(() => axe.run(document, { resultTypes: ['violations'] }));
     const violations = results.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`);
@@ -32,6 +25,7 @@ test('axe-core finds no violation', async () => {
 });
 
 test('each field is a spin button named by its label, with its value and range', async () => {
+    const page = await shown();
     for (const { field, label } of cases.fields) {
         const name = await page.$eval(`#${label}`, (element) => element.textContent);
         const control = cases.controls.find((c) => c.name === field);
@@ -51,6 +45,7 @@ test('each field is a spin button named by its label, with its value and range',
 });
 
 test('the group is named "Farbmuster", its items by their captions, the button and the picture by theirs', async () => {
+    const page = await shown();
     const group = page.getByRole('group', { name: 'Farbmuster', exact: true });
     assert.equal(await group.count(), 1);
     for (const { caption } of cases.items)

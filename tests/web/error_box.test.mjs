@@ -4,19 +4,10 @@
 // The error box: a modal dialog with the window's title, the error's German text and one OK button.
 
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
-import { canvasHash, cases, failingSite, focused, launch, openPage, seen, serve, settle } from './page.mjs';
+import { test } from 'node:test';
+import { canvasHash, cases, failingSite, focused, openPage, pageTests, seen, settle } from './page.mjs';
 
-let browser;
-let server;
-before(async () => {
-    browser = await launch();
-    server = await serve(failingSite);
-});
-after(async () => {
-    await browser?.close();
-    server?.close();
-});
+const tests = pageTests(failingSite);
 
 const dialogs = (page) => page.evaluate(() => [...document.querySelectorAll('dialog')].map((dialog) => ({
     open: dialog.open,
@@ -34,7 +25,7 @@ const box = {
 };
 
 test('a generation that fails shows the box; OK by the keyboard closes it and the window goes on', async () => {
-    const page = await openPage(browser, server.url);
+    const page = await openPage(tests.browser, tests.url);
     const picture = await canvasHash(page);
     await page.evaluate(() => Module.failGenerations(true));
     await page.focus('#Button1');
@@ -54,7 +45,7 @@ test('a generation that fails shows the box; OK by the keyboard closes it and th
 });
 
 test('the shared error scenario: a failing paint shows its box once, until a generation succeeds', async () => {
-    const page = await openPage(browser, server.url);
+    const page = await openPage(tests.browser, tests.url);
     const widths = [1000, 1100];
     for (const step of cases.errorScenario) {
         await page.evaluate((failing) => Module.failGenerations(failing), step.failing);

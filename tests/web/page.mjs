@@ -8,6 +8,7 @@ import { createReadStream } from 'node:fs';
 import { stat } from 'node:fs/promises';
 import { createServer } from 'node:http';
 import { extname, join, normalize } from 'node:path';
+import { after, before } from 'node:test';
 import { chromium } from 'playwright-core';
 
 export const site = process.env.TAVORLIN_SITE;
@@ -28,6 +29,23 @@ export function launch() {
             '--disable-background-networking', '--disable-component-update', '--disable-sync',
         ],
     });
+}
+
+// Chromium started and `folder` served for the tests of the calling file, and
+// both ended after them: { browser, url } once its tests run.
+export function pageTests(folder) {
+    const shared = {};
+    let server;
+    before(async () => {
+        shared.browser = await launch();
+        server = await serve(folder);
+        shared.url = server.url;
+    });
+    after(async () => {
+        await shared.browser?.close();
+        server?.close();
+    });
+    return shared;
 }
 
 const types = {

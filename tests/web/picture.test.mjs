@@ -4,20 +4,11 @@
 // The page's picture: the same pixels as the native build, in device pixels, a new one at every paint request.
 
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 import { pathToFileURL } from 'node:url';
-import { canvasHash, cases, designed, hashCase, launch, openPage, seen, serve, settle, site } from './page.mjs';
+import { canvasHash, cases, designed, hashCase, openPage, pageTests, seen, settle, site } from './page.mjs';
 
-let browser;
-let server;
-before(async () => {
-    browser = await launch();
-    server = await serve(site);
-});
-after(async () => {
-    await browser?.close();
-    server?.close();
-});
+const tests = pageTests(site);
 
 const boxSize = (page) => page.evaluate(() => {
     const canvas = document.getElementById('Paintbox1');
@@ -25,7 +16,7 @@ const boxSize = (page) => page.evaluate(() => {
 });
 
 test('the first picture and the next are the native build\'s, byte for byte', async () => {
-    const page = await openPage(browser, server.url);
+    const page = await openPage(tests.browser, tests.url);
     const box = await boxSize(page);
     assert.deepEqual(box, { width: 810, height: 665, cssWidth: 810, cssHeight: 665 });
     assert.equal(await canvasHash(page), hashCase(cases.pageSeed, 810, 665, 2).hash);
@@ -35,7 +26,7 @@ test('the first picture and the next are the native build\'s, byte for byte', as
 });
 
 test('on a screen of twice the density the picture has the device\'s pixels', async () => {
-    const page = await openPage(browser, server.url, { ratio: 2 });
+    const page = await openPage(tests.browser, tests.url, { ratio: 2 });
     const box = await boxSize(page);
     assert.deepEqual(box, { width: 1620, height: 1330, cssWidth: 810, cssHeight: 665 });
     assert.equal(await canvasHash(page), hashCase(cases.pageSeed, 1620, 1330, 2).hash);
@@ -45,7 +36,7 @@ test('on a screen of twice the density the picture has the device\'s pixels', as
 });
 
 test('every change of the page\'s size is a paint request with a new picture', async () => {
-    const page = await openPage(browser, server.url);
+    const page = await openPage(tests.browser, tests.url);
     for (const [width, height] of [[1200, 800], [700, 500], [designed.width, designed.height]]) {
         const before = await canvasHash(page);
         const paints = (await seen(page)).paints;
@@ -58,7 +49,7 @@ test('every change of the page\'s size is a paint request with a new picture', a
 });
 
 test('a narrow screen shows the picture\'s centre and never scrolls sideways', async () => {
-    const page = await openPage(browser, server.url, { viewport: { width: 360, height: 640 } });
+    const page = await openPage(tests.browser, tests.url, { viewport: { width: 360, height: 640 } });
     const box = await boxSize(page);
     assert.deepEqual([box.width, box.height], [199, 640]);
     const layout = await page.evaluate(() => ({
@@ -88,7 +79,7 @@ const setVisibility = (page, state) => page.evaluate((visibility) => {
 }, state);
 
 test('coming back to the page is a paint request, as the desktop\'s restore', async () => {
-    const page = await openPage(browser, server.url);
+    const page = await openPage(tests.browser, tests.url);
     const first = await canvasHash(page);
     const paints = (await seen(page)).paints;
     await setVisibility(page, 'hidden');
@@ -102,24 +93,24 @@ test('coming back to the page is a paint request, as the desktop\'s restore', as
 });
 
 test('opened from a folder, with no server, the page draws', async () => {
-    const page = await openPage(browser, pathToFileURL(`${site}/index.html`).href);
+    const page = await openPage(tests.browser, pathToFileURL(`${site}/index.html`).href);
     assert.equal(await canvasHash(page), hashCase(cases.pageSeed, 810, 665, 2).hash);
     assert.deepEqual(page.errors, []);
 });
 
 test('the page loads nothing from elsewhere and keeps nothing', async () => {
-    const context = await browser.newContext({ viewport: designed });
+    const context = await tests.browser.newContext({ viewport: designed });
     const page = await context.newPage();
     const requests = [];
     page.on('request', (request) => requests.push(request.url()));
-    await page.goto(server.url);
+    await page.goto(tests.url);
     await page.waitForFunction(() => document.getElementById('Paintbox1')?.width > 300);
     await page.click('#Button1');
     await page.click('#Radiogroup1_5');
     await page.fill('#Spin1', '77');
     await page.keyboard.press('Tab');
     for (const url of requests)
-        assert.ok(url.startsWith(server.url) || url.startsWith('data:'), url);
+        assert.ok(url.startsWith(tests.url) || url.startsWith('data:'), url);
     const kept = await page.evaluate(async () => ({
         cookies: document.cookie,
         local: localStorage.length,

@@ -4,22 +4,13 @@
 // The shared window cases in the page, with the real keyboard and mouse: places, texts, Tab, arrows, keys, fields.
 
 import assert from 'node:assert/strict';
-import { after, before, describe, test } from 'node:test';
-import { canvasHash, cases, focused, launch, openPage, seen, serve, settle, site } from './page.mjs';
+import { before, describe, test } from 'node:test';
+import { canvasHash, cases, focused, openPage, pageTests, seen, settle, site } from './page.mjs';
 
-let browser;
-let server;
-before(async () => {
-    browser = await launch();
-    server = await serve(site);
-});
-after(async () => {
-    await browser?.close();
-    server?.close();
-});
+const tests = pageTests(site);
 
 async function freshPage() {
-    const page = await openPage(browser, server.url);
+    const page = await openPage(tests.browser, tests.url);
     page.once('close', () => page.context().close());
     return page;
 }
