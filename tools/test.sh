@@ -14,6 +14,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . tools/deps.sh
+. tools/run_ctest.sh
 
 install_deps
 
@@ -21,19 +22,6 @@ jobs=$(nproc)
 export QT_QPA_PLATFORM=offscreen
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-
-# run_ctest LOG CTEST_ARGS...: runs ctest, and fails when it fails or skipped anything.
-run_ctest() {
-    local log=$1
-    shift
-    local rc=0
-    ctest "$@" 2>&1 | tee "$log" || rc=$?
-    [ $rc -eq 0 ] || return $rc
-    if grep -E '\*\*\*Skipped|Not Run' "$log"; then
-        echo "Some tests were skipped (see above): here every test must run."
-        return 1
-    fi
-}
 
 # Installing the package on this machine needs root: as another user the test is not
 # configured at all, rather than configured and skipped.

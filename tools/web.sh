@@ -31,6 +31,7 @@ web_main() {
     set -euo pipefail
     cd "$(dirname "${BASH_SOURCE[0]}")/.."
     . tools/deps.sh
+    . tools/run_ctest.sh
 
     local command=${1:-build}
     shift || true
@@ -45,13 +46,7 @@ web_main() {
         web_configure -DBUILD_TESTING=ON
         web_build
         web_test_packages
-        local log="$TAVORLIN_WEB_BUILD/ctest.log"
-        ctest --test-dir "$TAVORLIN_WEB_BUILD" --output-on-failure "$@" 2>&1 | tee "$log"
-        [ "${PIPESTATUS[0]}" -eq 0 ] || return 1
-        if grep -E '\*\*\*Skipped|Not Run' "$log"; then
-            echo "Some tests of the page were skipped (see above): here every test must run."
-            return 1
-        fi
+        run_ctest "$TAVORLIN_WEB_BUILD/ctest.log" --test-dir "$TAVORLIN_WEB_BUILD" --output-on-failure "$@"
         ;;
     serve)
         install_deps web
