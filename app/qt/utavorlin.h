@@ -65,7 +65,6 @@ public:
     QLabel* Label5() const;
     QLabel* Label6() const;
 
-    // The front-end's duties.
     std::string fieldText(int field) const override;
     void setFieldText(int field, const std::string& text) override;
     void selectFieldText(int field) override;

@@ -89,7 +89,6 @@ public:
     HWND Label5() const;
     HWND Label6() const;
 
-    // The front-end's duties.
     std::string fieldText(int field) const override;
     void setFieldText(int field, const std::string& text) override;
     void selectFieldText(int field) override;
