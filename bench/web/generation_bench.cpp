@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Tavorlin-Bilder developers
 // SPDX-License-Identifier: MIT
 
-// The picture core's largest generation in WebAssembly, timed inside the browser for bench/web/page_bench.mjs.
+// The picture core's largest generation in WebAssembly, timed inside the browser for
+// bench/web/page_bench.mjs.
 
 #include "picture_generator.h"
 #include "random_source.h"
