@@ -20,13 +20,16 @@ const site = join(webBuild, 'app/web/site');
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 const kib = (bytes) => `${(bytes / 1024).toFixed(1)} KiB`;
 
-// Microseconds per iteration of one native Google Benchmark.
+// The machine may be shared: each side is run several times, and the table
+// gives the fastest run and the median of the runs.
+const summary = (runs) => ({ best: Math.min(...runs), median: median(runs) });
+
+// Microseconds per iteration of one native Google Benchmark, over 7 repetitions.
 function native(program, name) {
     const report = JSON.parse(execFileSync(join(nativeBuild, 'bench', program),
-        [`--benchmark_filter=^${name}$`, '--benchmark_format=json', '--benchmark_repetitions=3',
-         '--benchmark_report_aggregates_only=true'],
+        [`--benchmark_filter=^${name}$`, '--benchmark_format=json', '--benchmark_repetitions=7'],
         { encoding: 'utf8', env: { ...process.env, QT_QPA_PLATFORM: 'offscreen' } }));
-    return report.benchmarks.find((b) => b.aggregate_name === 'median').real_time;
+    return summary(report.benchmarks.filter((b) => b.run_type === 'iteration').map((b) => b.real_time));
 }
 
 const browser = await launch();
@@ -41,9 +44,9 @@ const rows = [];
     await page.waitForFunction(() => window.benchReady);
     await page.evaluate(() => Module.largestGenerationMicroseconds(20));
     const runs = [];
-    for (let i = 0; i < 5; ++i)
+    for (let i = 0; i < 7; ++i)
         runs.push(await page.evaluate(() => Module.largestGenerationMicroseconds(100)));
-    const wasm = median(runs);
+    const wasm = summary(runs);
     const cpp = native('picture_bench', 'BM_GenerationLargest');
     rows.push(['A generation, 100 rectangles on 1000 × 1000 (picture core)', wasm, cpp]);
     await page.close();
@@ -61,14 +64,14 @@ const rows = [];
         for (let i = 0; i < 10; ++i)
             button.click();
         const runs = [];
-        for (let run = 0; run < 5; ++run) {
+        for (let run = 0; run < 7; ++run) {
             const start = performance.now();
             for (let i = 0; i < 20; ++i)
                 button.click();
             runs.push((performance.now() - start) * 1000 / 20);
         }
-        return runs.sort((a, b) => a - b)[2];
-    });
+        return runs;
+    }).then(summary);
     const canvas = await page.evaluate(() => {
         const box = document.getElementById('Paintbox1');
         return [box.width, box.height];
@@ -80,10 +83,11 @@ const rows = [];
     await page.context().close();
 }
 
-console.log('| Measure | WebAssembly in Chromium | Native | WebAssembly / native |');
-console.log('|---|---|---|---|');
+const both = (wasm, cpp, key) => `${wasm[key].toFixed(0)} / ${cpp[key].toFixed(0)} µs (${(wasm[key] / cpp[key]).toFixed(2)}×)`;
+console.log('| Measure | WebAssembly in Chromium / native, fastest run | the same, median run |');
+console.log('|---|---|---|');
 for (const [what, wasm, cpp] of rows)
-    console.log(`| ${what} | ${wasm.toFixed(0)} µs | ${cpp.toFixed(0)} µs | ${(wasm / cpp).toFixed(2)} |`);
+    console.log(`| ${what} | ${both(wasm, cpp, 'best')} | ${both(wasm, cpp, 'median')} |`);
 
 // From the start of the navigation to the first picture's pixels on the canvas, on loopback.
 {
