@@ -1,12 +1,13 @@
 #!/usr/bin/env python3
 # SPDX-FileCopyrightText: 2026 The Tavorlin-Bilder developers
 # SPDX-License-Identifier: MIT
-"""Checks the read-me a Windows user finds in the zip and in the installer: the same
-file in both, plain text that Notepad shows as written (UTF-8 with a byte order mark,
-CR LF line ends, no Markdown), German first and then English, each naming the window's
-fields and the version it came with.
+"""Checks the read-me and the licence a Windows user finds in the zip and in the
+installer: each the same file in both, with CR LF line ends that every Notepad shows as
+written. The read-me is plain text (UTF-8 with a byte order mark, no Markdown), German
+first and then English, each naming the window's fields and the version it came with;
+the licence is the project's, word for word.
 
-Usage: readme_check.py VERSION MSIEXTRACT ZIP MSI
+Usage: documents_check.py VERSION MSIEXTRACT ZIP MSI LICENSE
 """
 import pathlib
 import re
@@ -26,11 +27,30 @@ MARKDOWN = [
     (re.compile(r"`[^`\r\n]+`"), "inline code"),
 ]
 FIELDS = ["Anzahl", "x-Größe", "y-Größe", "Weiß-%", "Farbmuster", "Zeichnen"]
+DOCUMENTS = ["README.txt", "LICENSE.txt"]
 # The headings of the two halves, each a line of its own.
 GERMAN, ENGLISH = "\r\nDEUTSCH\r\n", "\r\nENGLISH\r\n"
 
 
-def problems(data, version):
+def line_end_problems(text):
+    found = []
+    bare_lf = len(re.findall(r"(?<!\r)\n", text))
+    bare_cr = len(re.findall(r"\r(?!\n)", text))
+    if bare_lf or bare_cr or "\r\n" not in text:
+        found.append(f"line ends are not all CR LF ({bare_lf} bare LF, {bare_cr} bare CR)")
+    if not text.endswith("\n"):
+        found.append("last line has no line end")
+    return found
+
+
+def licence_problems(data, licence):
+    found = line_end_problems(data.decode("utf-8", "replace"))
+    if data.replace(b"\r\n", b"\n") != licence:
+        found.append("is not the project's licence")
+    return found
+
+
+def readme_problems(data, version):
     found = []
     if not data.startswith(BOM):
         found.append("does not start with a UTF-8 byte order mark (older Notepads would read it as ANSI)")
@@ -38,12 +58,7 @@ def problems(data, version):
         text = data[len(BOM):].decode("utf-8") if data.startswith(BOM) else data.decode("utf-8")
     except UnicodeDecodeError as e:
         return found + [f"is not UTF-8: {e}"]
-    bare_lf = len(re.findall(r"(?<!\r)\n", text))
-    bare_cr = len(re.findall(r"\r(?!\n)", text))
-    if bare_lf or bare_cr or "\r\n" not in text:
-        found.append(f"line ends are not all CR LF ({bare_lf} bare LF, {bare_cr} bare CR)")
-    if not text.endswith("\r\n"):
-        found.append("last line has no line end")
+    found += line_end_problems(text)
     for pattern, what in MARKDOWN:
         match = pattern.search(text)
         if match:
@@ -64,33 +79,41 @@ def problems(data, version):
 
 def from_msi(msiextract, msi, into):
     subprocess.run([msiextract, "-C", into, msi], check=True, capture_output=True)
-    found = list(pathlib.Path(into).rglob("README.txt"))
-    return found[0].read_bytes() if len(found) == 1 else None
+    found = {}
+    for name in DOCUMENTS:
+        paths = list(pathlib.Path(into).rglob(name))
+        found[name] = paths[0].read_bytes() if len(paths) == 1 else None
+    return found
 
 
-def main(version, msiextract, zip_path, msi):
+def main(version, msiextract, zip_path, msi, licence_path):
     with zipfile.ZipFile(zip_path) as archive:
-        in_zip = archive.read("README.txt") if "README.txt" in archive.namelist() else None
+        in_zip = {name: archive.read(name) if name in archive.namelist() else None for name in DOCUMENTS}
     with tempfile.TemporaryDirectory() as scratch:
         in_msi = from_msi(msiextract, msi, scratch)
+    licence = pathlib.Path(licence_path).read_bytes()
+    checks = {"README.txt": lambda data: readme_problems(data, version),
+              "LICENSE.txt": lambda data: licence_problems(data, licence)}
 
     failures = []
-    for where, data in (("zip", in_zip), ("installer", in_msi)):
-        if data is None:
-            failures.append(f"the {where} holds no README.txt")
-            continue
-        failures += [f"the {where}'s README.txt {p}" for p in problems(data, version)]
-    if in_zip is not None and in_msi is not None and in_zip != in_msi:
-        failures.append("the zip and the installer hold different read-mes")
+    for name in DOCUMENTS:
+        for where, found in (("zip", in_zip), ("installer", in_msi)):
+            if found[name] is None:
+                failures.append(f"the {where} holds no {name}")
+            else:
+                failures += [f"the {where}'s {name} {p}" for p in checks[name](found[name])]
+        if in_zip[name] is not None and in_msi[name] is not None and in_zip[name] != in_msi[name]:
+            failures.append(f"the zip and the installer hold different {name} files")
     for failure in failures:
         print("FAIL:", failure)
     if not failures:
-        print(f"README.txt in {zip_path} and {msi}: plain text, CR LF, German and English")
+        print(f"README.txt and LICENSE.txt in {zip_path} and {msi}: CR LF; the read-me plain text, "
+              "German and English; the licence the project's")
     return 1 if failures else 0
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 5:
+    if len(sys.argv) != 6:
         print(__doc__)
         sys.exit(2)
     sys.exit(main(*sys.argv[1:]))
