@@ -4,8 +4,8 @@
 """Checks the read-me and the licence a Windows user finds in the zip and in the
 installer: each the same file in both, with CR LF line ends that every Notepad shows as
 written. The read-me is plain text (UTF-8 with a byte order mark, no Markdown), German
-first and then English, each naming the window's fields and the version it came with;
-the licence is the project's, word for word.
+first and then English, each naming the window's fields and the version it came with
+and telling what a Windows user must know; the licence is the project's, word for word.
 
 Usage: documents_check.py VERSION MSIEXTRACT ZIP MSI LICENSE
 """
@@ -27,6 +27,13 @@ MARKDOWN = [
     (re.compile(r"`[^`\r\n]+`"), "inline code"),
 ]
 FIELDS = ["Anzahl", "x-Größe", "y-Größe", "Weiß-%", "Farbmuster", "Zeichnen"]
+# What a Windows user must be told, in each half: the system it needs and where it is
+# tested, the way past the warning about an unsigned program, what a text that is not a
+# whole number does, and the only keys that step a field.
+MUST_SAY = {
+    "German": ["64-Bit-Windows", "unter Wine", "Trotzdem ausführen", "keine ganze Zahl", "↑ und ↓"],
+    "English": ["64-bit Windows", "under Wine", "Run anyway", "not a whole number", "↑ and ↓"],
+}
 DOCUMENTS = ["README.txt", "LICENSE.txt"]
 # The headings of the two halves, each a line of its own.
 GERMAN, ENGLISH = "\r\nDEUTSCH\r\n", "\r\nENGLISH\r\n"
@@ -74,6 +81,9 @@ def readme_problems(data, version):
             missing = [field for field in FIELDS if field not in part]
             if missing:
                 found.append(f"{half} part does not name {', '.join(missing)}")
+            unsaid = [words for words in MUST_SAY[half] if words not in " ".join(part.split())]
+            if unsaid:
+                found.append(f"{half} part does not say {', '.join(unsaid)}")
     return found
 
 
