@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <fstream>
 #include <map>
+#include <ostream>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -139,6 +140,8 @@ std::string testName(const testing::TestParamInfo<Document>& row)
     return name;
 }
 
+void PrintTo(const Document& document, std::ostream* out) { *out << document.path; }
+
 class Ranges : public testing::TestWithParam<Document> {};
 
 TEST_P(Ranges, AreTheTablesWithTheirStartValues)
@@ -164,11 +167,15 @@ TEST_P(Ranges, AreTheTablesWithTheirStartValues)
         }
         const Stated& control = named[static_cast<std::size_t>(which)];
         ++times[static_cast<std::size_t>(which)];
+        const std::string where = std::string(document.path) + " states " + control.name + " " + match->str();
         std::printf("%-56s %-10s %s\n", document.path, control.name.c_str(), match->str().c_str());
-        EXPECT_EQ(std::stoi((*match)[1]), control.minimum) << document.path << ": " << control.name;
-        EXPECT_EQ(std::stoi((*match)[2]), control.maximum) << document.path << ": " << control.name;
+        const int statedMinimum = std::stoi((*match)[1]);
+        const int statedMaximum = std::stoi((*match)[2]);
+        EXPECT_EQ(statedMinimum, control.minimum) << where;
+        EXPECT_EQ(statedMaximum, control.maximum) << where;
         if ((*match)[3].matched) {
-            EXPECT_EQ(std::stoi((*match)[3]), control.start) << document.path << ": " << control.name;
+            const int statedStart = std::stoi((*match)[3]);
+            EXPECT_EQ(statedStart, control.start) << where;
         }
     }
     for (std::size_t i = 0; i < named.size(); ++i)
