@@ -20,11 +20,23 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <string>
 
 namespace {
 
 constexpr int PanelWidth = 161;
 const QSize FullHd(1920, 1080);
+
+// The window, which stops the run at its first error box: a measurement
+// that went through one would be worthless.
+class MeasuredForm : public TForm1 {
+public:
+    void showError(const std::string& /*title*/, const std::string& text) override
+    {
+        std::fprintf(stderr, "error box: %s\n", text.c_str());
+        std::abort();
+    }
+};
 
 TForm1* form = nullptr;
 
@@ -136,11 +148,7 @@ int main(int argc, char** argv)
         return 1;
 
     tavorlin::Application app(argc, argv);
-    app.setErrorBox([](const QString&, const QString& text) {
-        std::fprintf(stderr, "error box: %s\n", qPrintable(text));
-        std::abort();
-    });
-    auto window = std::make_unique<TForm1>();
+    auto window = std::make_unique<MeasuredForm>();
     form = window.get();
     form->show();
     for (int i = 0; i < 10 && form->generationCount() < 2; ++i)

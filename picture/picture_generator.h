@@ -41,7 +41,9 @@ public:
     void setPaintEveryRedraw(bool on) { paintEveryRedraw_ = on; }
 
     // One generation: a new partition, coloured, drawn and, when complete,
-    // presented on the surface.
+    // presented on the surface. It keeps the name of the window's handler
+    // that runs it (FormCore::Button1Click, which reads the parameters from
+    // the controls); this one is the generation itself.
     void Button1Click(const PictureParameters& params);
 
     // Preparation of a generation; false when the size makes no picture.

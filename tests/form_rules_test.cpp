@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <exception>
+#include <new>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -45,43 +47,22 @@ INSTANTIATE_TEST_SUITE_P(Texts, SpinReading,
                                          Reading{"-2147483648", -2147483647 - 1}, Reading{"2147483648", 5},
                                          Reading{"99999999999999999999", 5}, Reading{"\xef\xbc\x91", 5}));
 
-struct Step {
-    const char* text;
-    int step;
-    int value;
+struct Direction {
+    int steps;
+    int direction;
 };
 
-class SpinStepping : public testing::TestWithParam<Step> {};
+class StepDirection : public testing::TestWithParam<Direction> {};
 
-TEST_P(SpinStepping, OneStepKeptInRange)
+TEST_P(StepDirection, OneStepWhateverTheToolkitAsksFor)
 {
-    // Spin2: 100 .. 1000.
-    EXPECT_EQ(tavorlin::steppedValue(GetParam().text, form::Spin2, GetParam().step), GetParam().value);
+    EXPECT_EQ(tavorlin::stepDirection(GetParam().steps), GetParam().direction);
 }
 
-INSTANTIATE_TEST_SUITE_P(Steps, SpinStepping,
-                         testing::Values(Step{"750", 1, 751}, Step{"750", -1, 749}, Step{"1000", 1, 1000},
-                                         Step{"100", -1, 100}, Step{"5000", 1, 1000}, Step{"5000", -1, 1000},
-                                         Step{"7", 1, 100}, Step{"7", -1, 100}, Step{"abc", 1, 101},
-                                         Step{"abc", -1, 100}, Step{"750", 10, 751}, Step{"750", -10, 749}));
-
-struct Leaving {
-    const char* text;
-    std::optional<int> value;
-};
-
-class SpinLeaving : public testing::TestWithParam<Leaving> {};
-
-TEST_P(SpinLeaving, OutOfRangeComesBackOtherTextsStay)
-{
-    // Spin4: 0 .. 100.
-    EXPECT_EQ(tavorlin::valueOnLeaving(GetParam().text, form::Spin4), GetParam().value);
-}
-
-INSTANTIATE_TEST_SUITE_P(Texts, SpinLeaving,
-                         testing::Values(Leaving{"50", std::nullopt}, Leaving{"0", std::nullopt},
-                                         Leaving{"100", std::nullopt}, Leaving{"101", 100}, Leaving{"-1", 0},
-                                         Leaving{"abc", std::nullopt}, Leaving{"", std::nullopt}));
+INSTANTIATE_TEST_SUITE_P(Requests, StepDirection,
+                         testing::Values(Direction{1, 1}, Direction{10, 1}, Direction{120, 1},
+                                         Direction{0, 0}, Direction{-1, -1}, Direction{-10, -1},
+                                         Direction{-2147483647 - 1, -1}));
 
 TEST(GenerationParameters, EachFieldReadWithItsOwnMinimumAndTheScheme)
 {
@@ -158,19 +139,6 @@ TEST(Arrangement, PanelAtTheLeftPaintBoxOnTheRest)
     const form::Arrangement narrow = form::arrange(100, 50);
     EXPECT_EQ(narrow.paintbox1.width, 0);
     EXPECT_EQ(narrow.panel3.height, 50);
-}
-
-TEST(RadioGroupEntry, NineItemsThreeColumnsFilledColumnByColumn)
-{
-    const form::RadioGroupEntry& group = form::Radiogroup1;
-    ASSERT_EQ(group.itemCount, 9);
-    ASSERT_EQ(group.columns, 3);
-    const int columns[] = {0, 0, 0, 1, 1, 1, 2, 2, 2};
-    const int rows[] = {0, 1, 2, 0, 1, 2, 0, 1, 2};
-    for (int i = 0; i < group.itemCount; ++i) {
-        EXPECT_EQ(group.columnOf(i), columns[i]) << "item " << i + 1;
-        EXPECT_EQ(group.rowOf(i), rows[i]) << "item " << i + 1;
-    }
 }
 
 // A front-end that records what the shared window asks of it. Its picture
@@ -307,22 +275,88 @@ const EventCase eventCases[] = {
     {"AnotherItemDraws", "50", [](RecordingForm& f) { f.itemChosen(7); }, 1, 0, "50", false, 7, 7},
     {"TheSelectedItemAgainDrawsNothing", "50", [](RecordingForm& f) { f.itemChosen(2); }, 0, 0, "50", false, 2, 2},
     {"NoSuchItem", "50", [](RecordingForm& f) { f.itemChosen(9); }, 0, 0, "50", false, 2, -1},
-    {"StepUp", "50", [](RecordingForm& f) { f.fieldStepped(3, 1); }, 0, 0, "51", true, 2, -1},
-    {"StepDown", "50", [](RecordingForm& f) { f.fieldStepped(3, -1); }, 0, 0, "49", true, 2, -1},
-    {"StepAtTheTop", "100", [](RecordingForm& f) { f.fieldStepped(3, 1); }, 0, 0, "100", true, 2, -1},
-    {"StepFromAboveTheRange", "500", [](RecordingForm& f) { f.fieldStepped(3, -1); }, 0, 0, "100", true, 2, -1},
-    {"StepFromNoNumber", "abc", [](RecordingForm& f) { f.fieldStepped(3, 1); }, 0, 0, "1", true, 2, -1},
-    {"LeavingAboveTheRange", "500", [](RecordingForm& f) { f.fieldLeft(3); }, 0, 0, "100", false, 2, -1},
-    {"LeavingBelowTheRange", "-7", [](RecordingForm& f) { f.fieldLeft(3); }, 0, 0, "0", false, 2, -1},
-    {"LeavingNoNumberKeepsIt", "abc", [](RecordingForm& f) { f.fieldLeft(3); }, 0, 0, "abc", false, 2, -1},
-    {"EnterInAFieldBeeps", "500", [](RecordingForm& f) { f.enterPressed(form::Focus::Field); }, 0, 1, "500", false, 2, -1},
-    {"EnterOnTheButtonDraws", "50", [](RecordingForm& f) { f.enterPressed(form::Focus::Button); }, 1, 0, "50", false, 2, -1},
-    {"EnterOnAnItemDraws", "50", [](RecordingForm& f) { f.enterPressed(form::Focus::Item); }, 1, 0, "50", false, 2, -1},
+    {"NoItemBeforeTheFirst", "50", [](RecordingForm& f) { f.itemChosen(-1); }, 0, 0, "50", false, 2, -1},
+    {"StepOfNoSuchField", "500", [](RecordingForm& f) { f.fieldStepped(4, 1); f.fieldStepped(-1, 1); }, 0, 0, "500", false, 2, -1},
+    {"LeavingNoSuchField", "500", [](RecordingForm& f) { f.fieldLeft(4); f.fieldLeft(-1); }, 0, 0, "500", false, 2, -1},
+    {"NoStep", "500", [](RecordingForm& f) { f.fieldStepped(3, 0); }, 0, 0, "500", false, 2, -1},
+    {"TenStepsAreOne", "50", [](RecordingForm& f) { f.fieldStepped(3, 10); }, 0, 0, "51", true, 2, -1},
     {"EnterElsewhere", "50", [](RecordingForm& f) { f.enterPressed(form::Focus::Elsewhere); }, 0, 0, "50", false, 2, -1},
 };
 // clang-format on
 
 INSTANTIATE_TEST_SUITE_P(Window, Events, testing::ValuesIn(eventCases),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+// The window's shared cases, through the core's events as a front-end passes
+// them on: the same rows both toolkits' windows run.
+class Steps : public testing::TestWithParam<cases::StepCase> {};
+
+TEST_P(Steps, StepOrLeaveTheFieldNothingDrawn)
+{
+    const cases::StepCase& c = GetParam();
+    tavorlin::RandomSource rng(5);
+    RecordingForm form(rng);
+    const int spin4 = form::indexOf(form::Spin4);
+    form.texts[spin4] = c.text;
+    switch (c.key) {
+    case cases::StepKey::Up:
+        form.fieldStepped(spin4, form::fieldSteps(form::Arrow::Up));
+        break;
+    case cases::StepKey::Down:
+        form.fieldStepped(spin4, form::fieldSteps(form::Arrow::Down));
+        break;
+    case cases::StepKey::Tab:
+        form.fieldLeft(spin4);
+        break;
+    }
+    EXPECT_EQ(form.texts[spin4], c.after);
+    // Typing right after a step replaces the value.
+    EXPECT_EQ(form.selectedText == spin4, c.key != cases::StepKey::Tab);
+    EXPECT_EQ(form.generationCount(), 0);
+    EXPECT_TRUE(form.errors.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Window, Steps, testing::ValuesIn(cases::StepCases),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+class Keys : public testing::TestWithParam<cases::KeyCase> {};
+
+TEST_P(Keys, EnterDrawsOrBeepsWhereTheFocusIs)
+{
+    const cases::KeyCase& c = GetParam();
+    if (c.key == cases::Key::Escape)
+        GTEST_SKIP() << "Escape reaches no event of the core";
+    tavorlin::RandomSource rng(5);
+    RecordingForm form(rng);
+    form.texts[1] = "750";
+    form.enterPressed(c.focus == cases::Where::Item     ? form::Focus::Item
+                      : c.focus == cases::Where::Button ? form::Focus::Button
+                                                        : form::Focus::Field);
+    EXPECT_EQ(form.generationCount(), c.generations);
+    EXPECT_EQ(form.beeps, c.beeps);
+    EXPECT_EQ(form.texts[1], "750");
+    EXPECT_EQ(form.selectedItem(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Window, Keys, testing::ValuesIn(cases::KeyCases),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+class Typed : public testing::TestWithParam<cases::TypedCase> {};
+
+TEST_P(Typed, ReadAsItStandsAndTheCountClamped)
+{
+    const cases::TypedCase& c = GetParam();
+    tavorlin::RandomSource rng(5);
+    RecordingForm form(rng);
+    form.texts[form::indexOf(form::Spin1)] = c.text;
+    EXPECT_EQ(form.readParameters().count, c.read);
+    form.paintRequested(tavorlin::Rect{0, 0, 810, 665});
+    EXPECT_EQ(form.generationCount(), 1);
+    EXPECT_EQ(form.picture().RectCount, c.rectangles);
+    EXPECT_EQ(form.texts[form::indexOf(form::Spin1)], c.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Window, Typed, testing::ValuesIn(cases::TypedCases),
                          [](const auto& row) { return std::string(row.param.name); });
 
 // A paint request through a clip of two rectangles that make an L: the new
@@ -394,6 +428,66 @@ TEST(Errors, AFailingEventIsShownEveryTimeWithTheTitleAndTheDotRule)
     // What fails in the handler itself goes to its caller.
     EXPECT_THROW(form.Button1Click(), std::runtime_error);
 }
+
+// Alerts whose box, and then whose beep, can be made to fail.
+struct FailingAlerts : tavorlin::Alerts {
+    bool boxFails = false;
+    bool beepFails = false;
+    std::vector<std::pair<std::string, std::string>> boxes;
+    int beeps = 0;
+
+    void beep() override
+    {
+        if (beepFails)
+            throw std::runtime_error("no sound");
+        ++beeps;
+    }
+    void showError(const std::string& title, const std::string& text) override
+    {
+        if (boxFails)
+            throw std::bad_alloc();
+        boxes.emplace_back(title, text);
+    }
+};
+
+struct EscapedCase {
+    const char* name;
+    std::exception_ptr error;
+    bool boxFails;
+    bool beepFails;
+    const char* text; // in the box; nullptr: no box
+    int beeps;
+};
+
+class ReportError : public testing::TestWithParam<EscapedCase> {};
+
+TEST_P(ReportError, TheBoxOrElseABeepAndNothingEscapes)
+{
+    const EscapedCase& c = GetParam();
+    FailingAlerts alerts;
+    alerts.boxFails = c.boxFails;
+    alerts.beepFails = c.beepFails;
+    tavorlin::reportError(alerts, c.error);
+    if (c.text) {
+        ASSERT_EQ(alerts.boxes.size(), 1u);
+        EXPECT_EQ(alerts.boxes[0].first, "Tavorlin-Bilder");
+        EXPECT_EQ(alerts.boxes[0].second, c.text);
+    } else {
+        EXPECT_TRUE(alerts.boxes.empty());
+    }
+    EXPECT_EQ(alerts.beeps, c.beeps);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Escaped, ReportError,
+    testing::Values(
+        EscapedCase{"StandardError", std::make_exception_ptr(std::runtime_error("Zugriffsverletzung")), false, false, "Zugriffsverletzung.", 0},
+        EscapedCase{"AnythingElse", std::make_exception_ptr(42), false, false, "Unbekannter Fehler.", 0},
+        EscapedCase{"TheBoxFails", std::make_exception_ptr(std::runtime_error("x")), true, false, nullptr, 1},
+        EscapedCase{"TheBeepFailsToo", std::make_exception_ptr(std::runtime_error("x")), true, true, nullptr, 0}),
+    [](const auto& row) { return std::string(row.param.name); });
+// clang-format on
 
 TEST(Errors, AFailingPaintIsShownOnceAfterThePaintUntilAGoodGeneration)
 {

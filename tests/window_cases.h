@@ -15,7 +15,7 @@
 namespace tavorlin::test_support {
 
 // One control of the window: its parent, place (a width of 0: as large as its
-// text), text, range and font.
+// text), text, range, font and colour.
 struct ControlCase {
     const char* name;
     const char* parent;
@@ -24,29 +24,44 @@ struct ControlCase {
     int minimum, maximum;
     int fontPixels; // 0: not a control with a text font of its own
     bool bold;
+    long colour; // 0xRRGGBB: a panel's fill, a label's text; -1: the system's
 };
 
 // clang-format off
 inline constexpr ControlCase Controls[] = {
-    {"Label6", "Panel3", 16, 16, 0, 0, "Parameter", 0, 0, 13, true},
-    {"Label4", "Panel3", 16, 48, 0, 0, "Anzahl", 0, 0, 13, false},
-    {"Spin1", "Panel3", 80, 44, 57, 26, "40", 5, 100, 13, false},
-    {"Label5", "Panel3", 19, 80, 0, 0, "x-Größe", 0, 0, 13, false},
-    {"Spin2", "Panel3", 80, 76, 57, 26, "750", 100, 1000, 13, false},
-    {"Label2", "Panel3", 19, 112, 0, 0, "y-Größe", 0, 0, 13, false},
-    {"Spin3", "Panel3", 80, 108, 57, 26, "600", 100, 1000, 13, false},
-    {"Label3", "Panel3", 16, 144, 0, 0, "Weiß-%", 0, 0, 13, false},
-    {"Spin4", "Panel3", 80, 140, 57, 26, "0", 0, 100, 13, false},
-    {"Button1", "Panel3", 16, 176, 124, 25, "Zeichnen", 0, 0, 13, false},
-    {"Radiogroup1", "Panel3", 16, 216, 121, 81, "Farbmuster", 0, 0, 13, false},
-    {"Label1", "Panel3", 16, 312, 115, 42, "Konstruktion von \nBildern im Stil von \nQuimo Tavorlin", 0, 0, 12, false},
-    {"Panel3", "tavorlin", 0, 0, 161, 665, "", 0, 0, 0, false},
-    {"Paintbox1", "tavorlin", 161, 0, 810, 665, "", 0, 0, 0, false},
-    {"tavorlin", "Panel1", 0, 0, 971, 665, "", 0, 0, 0, false},
-    {"Panel1", "Panel2", 0, 0, 971, 665, "", 0, 0, 0, false},
-    {"Panel2", "Form1", 0, 0, 971, 665, "", 0, 0, 0, false},
+    {"Label6", "Panel3", 16, 16, 0, 0, "Parameter", 0, 0, 13, true, 0x000080},
+    {"Label4", "Panel3", 16, 48, 0, 0, "Anzahl", 0, 0, 13, false, -1},
+    {"Spin1", "Panel3", 80, 44, 57, 26, "40", 5, 100, 13, false, -1},
+    {"Label5", "Panel3", 19, 80, 0, 0, "x-Größe", 0, 0, 13, false, -1},
+    {"Spin2", "Panel3", 80, 76, 57, 26, "750", 100, 1000, 13, false, -1},
+    {"Label2", "Panel3", 19, 112, 0, 0, "y-Größe", 0, 0, 13, false, -1},
+    {"Spin3", "Panel3", 80, 108, 57, 26, "600", 100, 1000, 13, false, -1},
+    {"Label3", "Panel3", 16, 144, 0, 0, "Weiß-%", 0, 0, 13, false, -1},
+    {"Spin4", "Panel3", 80, 140, 57, 26, "0", 0, 100, 13, false, -1},
+    {"Button1", "Panel3", 16, 176, 124, 25, "Zeichnen", 0, 0, 13, false, -1},
+    {"Radiogroup1", "Panel3", 16, 216, 121, 81, "Farbmuster", 0, 0, 13, false, -1},
+    {"Label1", "Panel3", 16, 312, 115, 42, "Konstruktion von \nBildern im Stil von \nQuimo Tavorlin", 0, 0, 12, false, -1},
+    {"Panel3", "tavorlin", 0, 0, 161, 665, "", 0, 0, 0, false, 0xf0f0f0},
+    {"Paintbox1", "tavorlin", 161, 0, 810, 665, "", 0, 0, 0, false, -1},
+    {"tavorlin", "Panel1", 0, 0, 971, 665, "", 0, 0, 0, false, 0xffffff},
+    {"Panel1", "Panel2", 0, 0, 971, 665, "", 0, 0, 0, false, 0xffffff},
+    {"Panel2", "Form1", 0, 0, 971, 665, "", 0, 0, 0, false, 0xffffff},
 };
 // clang-format on
+
+// An item of "Farbmuster": its caption, its place in Panel3 and whether it is
+// the selected one at first. Three to a column, filled column by column, in
+// the frame below its caption.
+struct ItemCase {
+    const char* caption;
+    int left, top, width, height;
+    bool selected;
+};
+inline constexpr ItemCase Items[] = {
+    {"1", 24, 233, 37, 20, true},  {"2", 24, 253, 37, 20, false}, {"3", 24, 273, 37, 20, false},
+    {"4", 61, 233, 37, 20, false}, {"5", 61, 253, 37, 20, false}, {"6", 61, 273, 37, 20, false},
+    {"7", 98, 233, 37, 20, false}, {"8", 98, 253, 37, 20, false}, {"9", 98, 273, 37, 20, false},
+};
 
 // The fields, each with the label that names it.
 struct FieldCase {
@@ -147,10 +162,56 @@ inline constexpr StepCase StepCases[] = {
     {"DownFromAboveTheRange", "500", StepKey::Down, "100"},
     {"UpFromBelowTheRange", "-7", StepKey::Up, "0"},
     {"UpFromNoNumber", "abc", StepKey::Up, "1"},
+    {"UpFromAboveTheRange", "500", StepKey::Up, "100"},
+    {"DownFromBelowTheRange", "-7", StepKey::Down, "0"},
+    {"DownFromNoNumber", "abc", StepKey::Down, "0"},
     {"LeavingAboveTheRange", "500", StepKey::Tab, "100"},
     {"LeavingBelowTheRange", "-7", StepKey::Tab, "0"},
     {"LeavingNoNumber", "abc", StepKey::Tab, "abc"},
     {"LeavingInRange", "42", StepKey::Tab, "42"},
+    {"LeavingAtTheMaximum", "100", StepKey::Tab, "100"},
+    {"LeavingEmpty", "", StepKey::Tab, ""},
+};
+
+// A turn of the wheel with the pointer over "Anzahl" (Spin1, at 40), while
+// that field or "Weiß-%" (Spin4, at 0) has the focus; the turn in eighths of
+// a degree, Ctrl held or not. Only the field that has the focus steps, by one
+// however far the wheel turns; nothing is drawn.
+struct WheelCase {
+    const char* name;
+    bool overTheFocus;
+    int delta;
+    bool ctrl;
+    const char* spin1After;
+    const char* spin4After;
+};
+inline constexpr WheelCase WheelCases[] = {
+    {"Up", true, 120, false, "41", "0"},
+    {"Down", true, -120, false, "39", "0"},
+    {"WithCtrl", true, 120, true, "41", "0"},
+    {"TwoNotchesAtOnce", true, 240, false, "41", "0"},
+    {"HalfANotch", true, 60, false, "40", "0"},
+    {"OverAnotherField", false, 120, false, "40", "0"},
+    {"DownOverAnotherField", false, -120, false, "40", "0"},
+    {"WithCtrlOverAnotherField", false, 120, true, "40", "0"},
+};
+
+// A text pasted into "Anzahl" (Spin1, 5 .. 100) over its whole text: what the
+// field then holds and what a generation reads from it. Nothing is drawn.
+struct PasteCase {
+    const char* name;
+    const char* pasted;
+    const char* stands;
+    int read;
+};
+inline constexpr PasteCase PasteCases[] = {
+    {"Digits", "42", "42", 42},
+    {"AboveTheRange", "500", "500", 500},
+    {"Negative", "-5", "-5", -5},
+    {"BlanksAround", " 12 ", " 12 ", 12},
+    {"Letters", "abc", "abc", 5},
+    {"FullWidthDigits", "\xef\xbc\x91\xef\xbc\x92", "\xef\xbc\x91\xef\xbc\x92", 5},
+    {"Beyond32Bits", "2147483648", "2147483648", 5},
 };
 
 // A paint request's clip of two rectangles that make an L, in the paint box's

@@ -3,7 +3,7 @@
 
 #pragma once
 
-// The control table: the main window as both front-ends build it.
+// The control table: the main window as every front-end builds it.
 
 #include "colour_schemes.h"
 #include "picture_generator.h"
@@ -15,9 +15,16 @@
 #include <string>
 #include <string_view>
 
-// Every control with its place, size, text, range, initial value and font,
-// and the order the keyboard visits them. Texts are UTF-8. Nothing here knows
-// a toolkit; front-ends build their controls by walking these tables.
+// Every control with its place, size, text, range, initial value, font and
+// colour, what assistive tools read of it, the order the keyboard visits the
+// controls and where the focus starts. Texts are UTF-8. Nothing here knows a
+// toolkit; front-ends build their controls by walking these tables.
+//
+// The controls keep the names the window was designed with (TForm1, Panel1 ..
+// Panel3, Spin1 .. Spin4, Label1 .. Label6, Button1, Radiogroup1, Paintbox1):
+// they are the names its users and its documents know, and the names that
+// find a control in the code and in the tests. A number says nothing of the
+// role: Label4 names Spin1. docs/design.md has the glossary.
 namespace tavorlin::form {
 
 // The entries are inline: one object each in the whole program, so a front-end
@@ -40,6 +47,44 @@ struct Point {
     int y = 0;
     friend constexpr bool operator==(const Point&, const Point&) = default;
 };
+
+// How far a control's inner part stays from each of its edges, in pixels.
+struct Insets {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+};
+
+// What a control is to assistive tools.
+enum class Role { Window, Label, Field, Button, Group, Item, Picture };
+
+// What assistive tools read of a control: its role, the name they announce
+// and a description they offer on request (empty: none).
+struct AccessibleText {
+    Role role;
+    std::string name;
+    std::string description;
+};
+
+// A text as it is read aloud: the line breaks and blanks that only serve the
+// layout become single blanks, and none stands at either end.
+inline std::string spokenText(std::string_view text)
+{
+    std::string words;
+    bool blank = false;
+    for (const char c : text) {
+        if (c == ' ' || c == '\t' || c == '\r' || c == '\n') {
+            blank = !words.empty();
+            continue;
+        }
+        if (blank)
+            words += ' ';
+        blank = false;
+        words += c;
+    }
+    return words;
+}
 
 inline constexpr const char* Title = "Tavorlin-Bilder";
 // The object names of the window and its class.
@@ -79,7 +124,26 @@ inline constexpr PanelEntry Panel1{"Panel1", "Panel2", White};
 inline constexpr PanelEntry tavorlin{"tavorlin", "Panel1", White};
 inline constexpr PanelEntry Panel3{"Panel3", "tavorlin", PanelGrey};
 constexpr int Panel3Width = 161;
-inline constexpr const char* Paintbox1 = "Paintbox1";
+
+// How the panels are filled. While the system draws its controls in its
+// visual styles, the controls show the window's face colour around them, and
+// the panels show it too rather than their own colours, so that no control
+// sits on a patch of another grey. A system without such styles, or a
+// toolkit that draws its own, keeps the panels' colours.
+enum class PanelFill { OwnColour, WindowFace };
+constexpr PanelFill panelFill(bool systemVisualStyles)
+{
+    return systemVisualStyles ? PanelFill::WindowFace : PanelFill::OwnColour;
+}
+
+// The visible drawing surface, on tavorlin beside Panel3.
+struct PaintBoxEntry {
+    const char* name;
+    const char* accessibleName;
+    const char* description;
+};
+inline constexpr PaintBoxEntry Paintbox1{
+    "Paintbox1", "Bild", "Zeigt das zuletzt konstruierte Bild aus Rechtecken, mittig dargestellt"};
 
 // The labels, in Panel3; they take its font unless they name their own.
 struct LabelEntry {
@@ -153,7 +217,8 @@ struct ButtonEntry {
 };
 inline constexpr ButtonEntry Button1{"Button1", "Zeichnen", {16, 176, 124, 25}};
 
-// The colour schemes, in Panel3: items in columns, filled column by column.
+// The colour schemes, in Panel3: items in columns, filled column by column,
+// sharing the frame's inside below its caption in equal cells.
 struct RadioGroupEntry {
     const char* name;
     const char* caption;
@@ -161,10 +226,20 @@ struct RadioGroupEntry {
     int itemCount;
     int columns;
     int selected;
+    // The items' area within the frame: clear of its edges and, at the top,
+    // of its caption.
+    Insets itemArea;
 
     constexpr int rows() const { return (itemCount + columns - 1) / columns; }
     constexpr int columnOf(int item) const { return item / rows(); }
     constexpr int rowOf(int item) const { return item % rows(); }
+    // An item's place within the frame (not within Panel3).
+    constexpr Place itemPlace(int item) const
+    {
+        const int width = (place.width - itemArea.left - itemArea.right) / columns;
+        const int height = (place.height - itemArea.top - itemArea.bottom) / rows();
+        return {itemArea.left + columnOf(item) * width, itemArea.top + rowOf(item) * height, width, height};
+    }
     // The item an arrow key moves to: the next (+1) or previous (-1) one in
     // item order, wrapping around at either end.
     constexpr int neighbour(int item, int step) const
@@ -174,7 +249,7 @@ struct RadioGroupEntry {
 };
 // One item per colour scheme, captioned "1" .. "9".
 inline constexpr RadioGroupEntry Radiogroup1{
-    "Radiogroup1", "Farbmuster", {16, 216, 121, 81}, SchemeCount, 3, 0};
+    "Radiogroup1", "Farbmuster", {16, 216, 121, 81}, SchemeCount, 3, 0, {8, 17, 2, 4}};
 inline std::string itemCaption(int item) { return std::to_string(item + 1); }
 
 // What holds the focus, as far as the window's rules care.
@@ -183,6 +258,58 @@ enum class Focus { Field, Button, Item, Elsewhere };
 // The controls that take the focus, in Tab order; Tab wraps around. The radio
 // group is visited at its selected item only.
 inline constexpr const char* TabOrder[] = {"Radiogroup1", "Button1", "Spin1", "Spin2", "Spin3", "Spin4"};
+
+// The control that has the focus when the window first becomes active: the
+// group, at its selected item. When the window becomes active again, the
+// focus is back where it was when another window took it (see
+// ActivationFocus, for a toolkit that does not do so itself).
+inline constexpr const char* FirstFocus = Radiogroup1.name;
+
+// A field's value goes up or down by this much at each step, however many
+// steps the toolkit asks for at once. Its up and down buttons and its arrow
+// keys step it, and so does the wheel, but only over the field that has the
+// focus: scrolling past the panel changes no value.
+constexpr int FieldStep = 1;
+
+// Whether a turn of the wheel over a field steps it: only while the field
+// has the focus.
+constexpr bool wheelSteps(bool fieldHasFocus) { return fieldHasFocus; }
+
+// The arrow keys, as the window's rules know them.
+enum class Arrow { Up, Down, Left, Right };
+// The step an arrow key asks of the field that has the focus: Up +1, Down
+// -1; Left and Right move within its text (0).
+constexpr int fieldSteps(Arrow key) { return key == Arrow::Up ? 1 : key == Arrow::Down ? -1 : 0; }
+// The step an arrow key takes in the group, for RadioGroupEntry::neighbour:
+// Right and Down to the next item, Left and Up to the previous one.
+constexpr int itemSteps(Arrow key) { return key == Arrow::Right || key == Arrow::Down ? 1 : -1; }
+
+// What assistive tools read of each control. The labels, the button and the
+// group are named by the texts they show; a field by the label that names it
+// (a front-end relates the two, as its toolkit does); an item by its caption,
+// described with the group's; the window by its title.
+inline AccessibleText accessibleText(const LabelEntry& label)
+{
+    return {Role::Label, spokenText(label.text), {}};
+}
+inline AccessibleText accessibleText(const SpinEntry& field)
+{
+    return {Role::Field, spokenText(field.label->text), {}};
+}
+inline AccessibleText accessibleText(const ButtonEntry& button) { return {Role::Button, button.text, {}}; }
+inline AccessibleText accessibleText(const RadioGroupEntry& group)
+{
+    return {Role::Group, group.caption, {}};
+}
+inline AccessibleText itemAccessibleText(const RadioGroupEntry& group, int item)
+{
+    return {Role::Item, itemCaption(item), std::string(group.caption) + ' ' + itemCaption(item)};
+}
+inline AccessibleText accessibleText(const PaintBoxEntry& box)
+{
+    return {Role::Picture, box.accessibleName, box.description};
+}
+inline AccessibleText windowAccessibleText() { return {Role::Window, Title, {}}; }
 
 // Has `builder` create Panel3's controls in the one order that is both their
 // z-order and, for those that take the focus, their Tab order: the labels that
@@ -247,5 +374,13 @@ constexpr bool fieldsStartAtTheDefaults()
 }
 static_assert(fieldsStartAtTheDefaults());
 static_assert(Radiogroup1.itemCount == SchemeCount && Radiogroup1.selected == PictureParameters{}.scheme);
+constexpr bool takesTheFocus(std::string_view control)
+{
+    for (const char* name : TabOrder)
+        if (control == name)
+            return true;
+    return false;
+}
+static_assert(takesTheFocus(FirstFocus));
 
 } // namespace tavorlin::form

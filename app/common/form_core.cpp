@@ -28,14 +28,8 @@ void FormCore::handle(Handler&& handler)
     try {
         handler();
     } catch (...) {
-        showError(std::current_exception());
+        reportError(frontEnd_, std::current_exception());
     }
-}
-
-void FormCore::showError(std::exception_ptr error)
-{
-    const ErrorReport box = errorReport(error);
-    frontEnd_.showError(box.title, box.text);
 }
 
 void FormCore::FormCreate()
@@ -82,14 +76,13 @@ void FormCore::itemChosen(int item)
     handle([this] { Button1Click(); });
 }
 
-void FormCore::fieldStepped(int field, int direction)
+void FormCore::fieldStepped(int field, int steps)
 {
-    if (field < 0 || field >= form::FieldCount)
+    if (field < 0 || field >= form::FieldCount || stepDirection(steps) == 0)
         return;
     const form::SpinEntry& entry = *form::Spins[field];
     handle([&] {
-        frontEnd_.setFieldText(field,
-                               std::to_string(steppedValue(frontEnd_.fieldText(field), entry, direction)));
+        frontEnd_.setFieldText(field, std::to_string(steppedValue(frontEnd_.fieldText(field), entry, steps)));
         // Typing right after a step replaces the value.
         frontEnd_.selectFieldText(field);
     });
@@ -140,7 +133,7 @@ void FormCore::paintEnded()
 {
     // Shown once the paint is over, not in the middle of it.
     if (const std::exception_ptr error = std::exchange(paintError_, nullptr))
-        showError(error);
+        reportError(frontEnd_, error);
 }
 
 } // namespace tavorlin

@@ -18,10 +18,12 @@ namespace tavorlin {
 class FrontEnd;
 class RandomSource;
 
-// A front-end derives its TForm1 from this and from FrontEnd, builds the
-// controls of form.h, calls FormCreate once they exist, and then passes on
-// its toolkit's events. Every event runs to its end; what fails in it is
-// shown in the error box, and the window goes on.
+// A front-end derives its TForm1 from this and from FrontEnd (front_end.h,
+// which also says which paint requests it makes), builds the controls of
+// form.h, calls FormCreate once they exist, and only then passes on its
+// toolkit's events, each as it comes, on the window's thread. Every event
+// runs to its end; what fails in it is shown through reportError, and the
+// window goes on.
 class FormCore {
 public:
     FormCore(FrontEnd& frontEnd, RandomSource& rng);
@@ -30,27 +32,35 @@ public:
     FormCore& operator=(const FormCore&) = delete;
 
     // The window was created: seeds the random source from the clock and
-    // makes the first, never seen, picture.
+    // makes the first, never seen, picture. Once, before any event.
     void FormCreate();
-    // One generation from the controls' current texts; what fails in it
-    // goes to the caller.
+    // The window's handler of the button, the group and the paint box: one
+    // generation from the controls' current texts and the selected item;
+    // what fails in it goes to the caller. The generation itself is
+    // PictureGenerator::Button1Click, which this reads the controls for.
     void Button1Click();
 
-    // The events.
+    // The button was clicked (or pressed by the keyboard's own means).
     void buttonClicked();
     // An item of the group was chosen, by the pointer or an arrow key; only
-    // another item than the selected one draws.
+    // another item than the selected one draws. An index out of range is
+    // ignored.
     void itemChosen(int item);
-    // A field's up or down button, or its arrow key; -1 or +1.
-    void fieldStepped(int field, int direction);
+    // A field's up or down button, arrow key or (where the toolkit steps by
+    // it) wheel asked for `steps` steps: the sign counts, never the size, and
+    // no step changes nothing.
+    void fieldStepped(int field, int steps);
     // A field lost the focus.
     void fieldLeft(int field);
+    // Enter (either key) was pressed, wherever the focus is in the window;
+    // `focus` says where. The front-end lets no control act on Enter itself.
     void enterPressed(form::Focus focus);
     // A paint request of the paint box for `clip`, in its own pixels: a new
     // picture, shown only inside the clip.
     void paintRequested(const Region& clip);
     // The paint request is over and its pixels are on screen; what failed in
-    // it is shown now.
+    // it is shown now. Once after each paintRequested, outside the toolkit's
+    // paint.
     void paintEnded();
 
     // What a generation started now would use.
@@ -70,7 +80,6 @@ private:
     // Runs an event's handler; what it throws is shown.
     template <typename Handler>
     void handle(Handler&& handler);
-    void showError(std::exception_ptr error);
 
     FrontEnd& frontEnd_;
     RandomSource& rng_;

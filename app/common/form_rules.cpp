@@ -53,10 +53,12 @@ int spinValue(std::string_view text, const form::SpinEntry& spin)
     return integerIn(text).value_or(spin.minimum);
 }
 
-int steppedValue(std::string_view text, const form::SpinEntry& spin, int step)
+int stepDirection(int steps) { return (steps > 0) - (steps < 0); }
+
+int steppedValue(std::string_view text, const form::SpinEntry& spin, int steps)
 {
-    const int unit = (step > 0) - (step < 0);
-    return clampedValue(static_cast<long long>(spinValue(text, spin)) + unit, spin);
+    return clampedValue(
+        static_cast<long long>(spinValue(text, spin)) + stepDirection(steps) * form::FieldStep, spin);
 }
 
 std::optional<int> valueOnLeaving(std::string_view text, const form::SpinEntry& spin)

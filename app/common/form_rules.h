@@ -21,8 +21,13 @@ namespace tavorlin {
 int spinValue(std::string_view text, const form::SpinEntry& spin);
 // `value` brought into the field's range.
 int clampedValue(long long value, const form::SpinEntry& spin);
-// The value one step up (+1) or down (-1) from the text's, kept in range.
-int steppedValue(std::string_view text, const form::SpinEntry& spin, int step);
+// A toolkit's request of `steps` steps as the one step a field takes: +1 up,
+// -1 down, 0 none. A field moves one form::FieldStep at a time, whatever a
+// modifier key or a wheel asks for.
+int stepDirection(int steps);
+// The value one step up or down (the sign of `steps`) from the text's, kept
+// in range.
+int steppedValue(std::string_view text, const form::SpinEntry& spin, int steps);
 // The value the field shows after losing the focus, when its text must change:
 // an integer out of range comes back into range; any other text stays.
 std::optional<int> valueOnLeaving(std::string_view text, const form::SpinEntry& spin);

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tavorlin-Bilder developers
 // SPDX-License-Identifier: MIT
 
-// Whether the Qt program has a display to show its window on, and what to say when not.
+// Reading the command line and the environment for a platform to start on.
 
 #include "display_check.h"
 

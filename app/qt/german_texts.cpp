@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tavorlin-Bilder developers
 // SPDX-License-Identifier: MIT
 
-// The toolkit's own texts (context menus, the error box's button) in German.
+// Loading the toolkit's German catalogue into the running application.
 
 #include "german_texts.h"
 

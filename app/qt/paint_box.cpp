@@ -36,9 +36,8 @@ void PaintBox::showEvent(QShowEvent* event)
     // The window's handle exists by now; a second install changes nothing.
     if (QWindow* handle = window()->windowHandle())
         handle->installEventFilter(this);
-    // Shown by the window system, not by the program: the window is back
-    // from minimised, and a showing gets a new picture.
-    if (event->spontaneous())
+    // Spontaneous: shown by the window system, not by the program.
+    if (PaintReports::repaintsOnShow(event->spontaneous()))
         update();
     QWidget::showEvent(event);
 }
@@ -48,23 +47,15 @@ bool PaintBox::eventFilter(QObject* watched, QEvent* event)
     if (watched != window()->windowHandle())
         return false;
     if (event->type() == QEvent::FocusOut) {
-        otherWindowSince_ = true;
+        reports_.otherWindowActive();
     } else if (event->type() == QEvent::Paint && isVisible()) {
-        // The platform reports a part of the window in view that needs its
-        // pixels again, such as one just uncovered. Left alone, the toolkit
-        // would put back its saved copy without asking this box.
-        const QRegion clip =
-            static_cast<QPaintEvent*>(event)->region().translated(-mapTo(window(), QPoint())) & rect();
-        const QRegion box(rect());
-        // Platforms report the whole window again after mapping, resizing or
-        // activating it: when the last paint request drew all of the box and
-        // nothing else was drawn since, that is its picture. X11 also reports
-        // the part a resize added, drawn by then too; only another window,
-        // while it was active, can have hidden a part since.
-        const bool repeat = (box - clip).isEmpty() ? (box - lastPaint_).isEmpty()
-                                                   : !otherWindowSince_ && (clip - lastPaint_).isEmpty();
-        if (!clip.isEmpty() && !repeat)
-            update(clip);
+        // Left alone, the toolkit would put back its saved copy of the part
+        // without asking this box.
+        const QRegion part =
+            static_cast<QPaintEvent*>(event)->region().translated(-mapTo(window(), QPoint()));
+        const Region repaint = reports_.toRepaint(toRegion(part), toSize(size()));
+        if (!repaint.isEmpty())
+            update(toQRegion(repaint));
     }
     // Let the toolkit go on to show what it has, or to paint what is now due.
     return false;
@@ -77,9 +68,7 @@ void PaintBox::showPixels(const PixelImage& image, const Region& area)
         draw(*painter_, image, toQRegion(area));
         return;
     }
-    // A picture made outside a paint request: the platform's whole-window
-    // reports no longer mean the last request's picture.
-    lastPaint_ = QRegion();
+    reports_.shownOutsidePaint();
     if (isVisible()) {
         showOnly_ = true;
         repaint(toQRegion(area));
@@ -100,9 +89,9 @@ void PaintBox::paintEvent(QPaintEvent* event)
         ~PainterInUse() { slot = nullptr; }
     } inUse{painter_};
     painter_ = &painter;
-    lastPaint_ = event->region();
-    otherWindowSince_ = false;
-    paintHandler_(toRegion(event->region()));
+    const Region clip = toRegion(event->region());
+    reports_.painted(clip);
+    paintHandler_(clip);
 }
 
 } // namespace tavorlin

@@ -5,12 +5,12 @@
 
 // The paint box as a Qt widget: paint requests in, pixels out.
 
+#include "paint_reports.h"
 #include "pixel_image.h"
 #include "qt_picture.h"
 #include "region.h"
 
 #include <QImage>
-#include <QRegion>
 #include <QWidget>
 #include <functional>
 
@@ -18,10 +18,11 @@ class QPainter;
 
 namespace tavorlin {
 
-// The visible drawing surface. It turns the toolkit's paint events, and the
-// platform's reports of a part of the window to be shown again, into paint
-// requests, and copies the pixels it is given to the screen. What it shows
-// and when is PaintBoxCore's business.
+// The visible drawing surface. It turns the toolkit's paint events, and those
+// of the platform's reports of a part of the window to be shown again that
+// PaintReports finds to be paint requests, into paint requests, and copies
+// the pixels it is given to the screen. What it shows and when is
+// PaintBoxCore's business.
 class PaintBox : public QWidget {
     Q_OBJECT
 public:
@@ -52,10 +53,7 @@ private:
     // The painter of the paint request under way.
     QPainter* painter_ = nullptr;
     bool showOnly_ = false;
-    // Where the last paint request drew, as long as nothing else was drawn since.
-    QRegion lastPaint_;
-    // Another window was active since the last paint request.
-    bool otherWindowSince_ = false;
+    PaintReports reports_;
 };
 
 } // namespace tavorlin

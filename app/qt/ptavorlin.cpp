@@ -3,7 +3,11 @@
 
 // The Qt program's entry: the application object, the main window, the event loop.
 
+// ptavorlin, like the window's unit and controls, keeps the name it was designed
+// with, the one its documents use; the glossary in docs/design.md lists them all.
+
 #include "display_check.h"
+#include "form.h"
 #include "german_texts.h"
 #include "tavorlin_application.h"
 #include "utavorlin.h"
@@ -31,8 +35,8 @@ int main(int argc, char* argv[])
     tavorlin::Application app(argc, argv);
     // Without the catalogue the toolkit's few texts stay English; no reason to stop.
     installGermanToolkitTexts();
-    app.setApplicationName(QStringLiteral("Tavorlin-Bilder"));
-    app.setApplicationDisplayName(QStringLiteral("Tavorlin-Bilder"));
+    app.setApplicationName(QString::fromUtf8(tavorlin::form::Title));
+    app.setApplicationDisplayName(QString::fromUtf8(tavorlin::form::Title));
     app.setWindowIcon(QIcon(QStringLiteral(":/icon/tavorlin.png")));
     // The Wayland app id and the X11 window class hint: docks and task switchers find
     // the desktop entry, and with it the icon, by this name.

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tavorlin-Bilder developers
 // SPDX-License-Identifier: MIT
 
-// The radio group as a Qt widget: items, their columns, and the arrow keys.
+// The radio group as a Qt widget: its items and the arrow keys.
 
 #include "radio_group.h"
 
@@ -9,8 +9,28 @@
 #include <QKeyEvent>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <optional>
+#include <utility>
 
 namespace tavorlin {
+
+namespace {
+
+std::optional<form::Arrow> arrowOf(int key)
+{
+    static constexpr std::pair<int, form::Arrow> arrows[] = {
+        {Qt::Key_Up, form::Arrow::Up},
+        {Qt::Key_Down, form::Arrow::Down},
+        {Qt::Key_Left, form::Arrow::Left},
+        {Qt::Key_Right, form::Arrow::Right},
+    };
+    for (const auto& [toolkits, ours] : arrows)
+        if (toolkits == key)
+            return ours;
+    return std::nullopt;
+}
+
+} // namespace
 
 RadioGroup::RadioGroup(const form::RadioGroupEntry& entry, QWidget* parent)
     : QGroupBox(QString::fromUtf8(entry.caption), parent), group_(new QButtonGroup(this)), entry_(entry)
@@ -18,6 +38,8 @@ RadioGroup::RadioGroup(const form::RadioGroupEntry& entry, QWidget* parent)
     setObjectName(QLatin1String(entry.name));
     for (int i = 0; i < entry.itemCount; ++i) {
         auto* button = new QRadioButton(QString::fromStdString(form::itemCaption(i)), this);
+        const form::Place place = entry.itemPlace(i);
+        button->setGeometry(place.left, place.top, place.width, place.height);
         button->setFocusPolicy(Qt::ClickFocus);
         button->installEventFilter(this);
         group_->addButton(button, i);
@@ -27,7 +49,6 @@ RadioGroup::RadioGroup(const form::RadioGroupEntry& entry, QWidget* parent)
         if (checked)
             emit itemChosen(id);
     });
-    arrange();
 }
 
 int RadioGroup::itemIndex() const { return group_->checkedId(); }
@@ -46,41 +67,16 @@ void RadioGroup::markSelected(int index)
 bool RadioGroup::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        int step = 0;
-        if (key == Qt::Key_Right || key == Qt::Key_Down)
-            step = 1;
-        else if (key == Qt::Key_Left || key == Qt::Key_Up)
-            step = -1;
+        const std::optional<form::Arrow> arrow = arrowOf(static_cast<QKeyEvent*>(event)->key());
         const int from = static_cast<int>(items_.indexOf(static_cast<QRadioButton*>(watched)));
-        if (step != 0 && from >= 0) {
-            const int to = entry_.neighbour(from, step);
+        if (arrow && from >= 0) {
+            const int to = entry_.neighbour(from, form::itemSteps(*arrow));
             items_.at(to)->setFocus(Qt::TabFocusReason);
             items_.at(to)->setChecked(true);
             return true;
         }
     }
     return QGroupBox::eventFilter(watched, event);
-}
-
-void RadioGroup::resizeEvent(QResizeEvent* event)
-{
-    QGroupBox::resizeEvent(event);
-    arrange();
-}
-
-void RadioGroup::arrange()
-{
-    const QRect area = contentsRect().adjusted(6, 0, -2, -2);
-    const int rows = entry_.rows();
-    if (rows == 0)
-        return;
-    const int columnWidth = area.width() / entry_.columns;
-    const int rowHeight = area.height() / rows;
-    for (int i = 0; i < count(); ++i) {
-        items_.at(i)->setGeometry(area.left() + entry_.columnOf(i) * columnWidth,
-                                  area.top() + entry_.rowOf(i) * rowHeight, columnWidth, rowHeight);
-    }
 }
 
 } // namespace tavorlin

@@ -15,9 +15,9 @@ class QRadioButton;
 
 namespace tavorlin {
 
-// The items of a form::RadioGroupEntry, laid out in its columns. Only the
-// selected item takes the focus by Tab; the arrow keys move the selection in
-// item order with wrap-around.
+// The items of a form::RadioGroupEntry, each at its place in the frame. Only
+// the selected item takes the focus by Tab; an arrow key moves the selection
+// to the item the entry names as its neighbour.
 class RadioGroup : public QGroupBox {
     Q_OBJECT
 public:
@@ -38,11 +38,8 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void arrange();
-
     QList<QRadioButton*> items_;
     QButtonGroup* group_;
     const form::RadioGroupEntry& entry_;

@@ -33,12 +33,7 @@ void SpinEdit::setValueInRange(int value) { setText(QString::number(clampedValue
 
 void SpinEdit::setText(const QString& text) { lineEdit()->setText(text); }
 
-void SpinEdit::stepBy(int steps)
-{
-    // One step at a time: the toolkit asks for ten with Ctrl held.
-    if (steps != 0)
-        emit stepped(steps > 0 ? 1 : -1);
-}
+void SpinEdit::stepBy(int steps) { emit stepped(steps); }
 
 QValidator::State SpinEdit::validate(QString& /*input*/, int& /*pos*/) const
 {
@@ -81,8 +76,7 @@ void SpinEdit::keyPressEvent(QKeyEvent* event)
 
 void SpinEdit::wheelEvent(QWheelEvent* event)
 {
-    // Only the field being edited steps; one the pointer merely passes stays.
-    if (!hasFocus()) {
+    if (!form::wheelSteps(hasFocus())) {
         event->ignore();
         return;
     }

@@ -12,10 +12,10 @@
 namespace tavorlin {
 
 // Its text may hold any integer, in range or not, or any other text; the
-// window reads it when a generation needs it. A step (the arrow keys, the
-// buttons, or the wheel over the field being edited) and leaving the field
-// are reported to the window, which sets the text; Enter goes on to the
-// window too. Nothing here starts a drawing.
+// window reads it when a generation needs it. The toolkit's step requests
+// (the arrow keys, the buttons, the wheel over the field that has the focus)
+// and leaving the field are reported to the window, which sets the text;
+// Enter goes on to the window too. Nothing here starts a drawing.
 class SpinEdit : public QAbstractSpinBox {
     Q_OBJECT
     // What the toolkit's accessibility reads and writes for screen readers;
@@ -33,15 +33,15 @@ public:
     int value() const;
     // A value set from outside the field, like a step, lands in range.
     void setValueInRange(int value);
-    int stepSize() const { return 1; }
+    int stepSize() const { return form::FieldStep; }
     void setText(const QString& text);
 
     void stepBy(int steps) override;
     QValidator::State validate(QString& input, int& pos) const override;
 
 signals:
-    // One step up (+1) or down (-1), whatever the toolkit asked for.
-    void stepped(int direction);
+    // The toolkit asked for `steps` steps, up (> 0) or down (< 0).
+    void stepped(int steps);
     void focusLeft();
 
 protected:

@@ -1,62 +1,48 @@
 // SPDX-FileCopyrightText: 2026 The Tavorlin-Bilder developers
 // SPDX-License-Identifier: MIT
 
-// The application object of the Qt program: what escapes a handler is shown, and the program goes on.
+// What escapes a handler is handed to the shared error entry, and the program goes on.
 
 #include "tavorlin_application.h"
-
-#include "form_rules.h"
 
 #include <QMessageBox>
 
 namespace tavorlin {
 
-namespace {
-
-void showCriticalBox(const QString& title, const QString& text)
+void showToolkitErrorBox(const std::string& title, const std::string& text)
 {
-    QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok);
+    QMessageBox box(QMessageBox::Critical, QString::fromStdString(title), QString::fromStdString(text),
+                    QMessageBox::Ok);
     box.exec();
 }
 
-Application* running() { return qobject_cast<Application*>(QCoreApplication::instance()); }
+void toolkitBeep() { QApplication::beep(); }
 
-} // namespace
-
-Application::Application(int& argc, char** argv)
-    : QApplication(argc, argv), errorBox_(showCriticalBox), beep_([] { QApplication::beep(); })
-{
-}
+Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
 
 bool Application::notify(QObject* receiver, QEvent* event)
 {
     try {
         return QApplication::notify(receiver, event);
     } catch (...) {
-        const tavorlin::ErrorReport box = tavorlin::errorReport(std::current_exception());
-        showError(box.title, box.text);
+        reportError(alertsFor(receiver), std::current_exception());
         return false;
     }
 }
 
-void Application::showError(const std::string& title, const std::string& text)
+Alerts& Application::alertsFor(QObject* receiver)
 {
-    const QString heading = QString::fromStdString(title);
-    const QString message = QString::fromStdString(text);
-    Application* app = running();
-    if (!app)
-        showCriticalBox(heading, message);
-    else if (app->errorBox_)
-        app->errorBox_(heading, message);
+    for (QObject* owner = receiver; owner; owner = owner->parent())
+        if (auto* window = dynamic_cast<FrontEnd*>(owner))
+            return *window;
+    return *this;
 }
 
-void Application::beep()
+void Application::beep() { toolkitBeep(); }
+
+void Application::showError(const std::string& title, const std::string& text)
 {
-    Application* app = running();
-    if (!app)
-        QApplication::beep();
-    else if (app->beep_)
-        app->beep_();
+    showToolkitErrorBox(title, text);
 }
 
 } // namespace tavorlin

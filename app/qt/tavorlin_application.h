@@ -3,41 +3,35 @@
 
 #pragma once
 
-// The application object of the Qt program: error box and beep.
+// The application object of the Qt program, and the toolkit's error box and beep.
+
+#include "front_end.h"
 
 #include <QApplication>
-#include <QString>
-#include <exception>
-#include <functional>
 #include <string>
 
 namespace tavorlin {
 
-// An exception that escapes an event handler ends up here and is shown in a
-// modal error box; then the program goes on.
-class Application : public QApplication {
+// The toolkit's modal error box, without an owner, and its beep; what a
+// window's Alerts duties and the application object's own come to.
+void showToolkitErrorBox(const std::string& title, const std::string& text);
+void toolkitBeep();
+
+// What escapes an event handler ends up here and goes to reportError: the
+// alerts of the window whose object received the event, or, for an object
+// outside every window, the application's own. Then the program goes on.
+class Application : public QApplication, public Alerts {
     Q_OBJECT
 public:
-    // Shows one error: heading and text. The default is a modal critical box.
-    using ErrorBox = std::function<void(const QString& title, const QString& text)>;
-    // Tells the user a key was refused. The default is the platform's beep.
-    using Beep = std::function<void()>;
-
     Application(int& argc, char** argv);
 
     bool notify(QObject* receiver, QEvent* event) override;
 
-    void setErrorBox(ErrorBox box) { errorBox_ = std::move(box); }
-    void setBeep(Beep beep) { beep_ = std::move(beep); }
-
-    // Through the running application object when it is ours, and with the
-    // platform's own box and beep otherwise.
-    static void showError(const std::string& title, const std::string& text);
-    static void beep();
+    void beep() override;
+    void showError(const std::string& title, const std::string& text) override;
 
 private:
-    ErrorBox errorBox_;
-    Beep beep_;
+    Alerts& alertsFor(QObject* receiver);
 };
 
 } // namespace tavorlin

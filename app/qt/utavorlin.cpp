@@ -3,6 +3,9 @@
 
 // The main window of the Qt program: the control table as widgets, their events passed on.
 
+// utavorlin, TForm1 and the controls keep the names the window was designed with,
+// the ones its documents use; the glossary in docs/design.md says what each is.
+
 #include "utavorlin.h"
 
 #include "paint_box.h"
@@ -13,8 +16,6 @@
 #include "tavorlin_application.h"
 #include "window_accessibility.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QKeyEvent>
@@ -22,12 +23,18 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <string_view>
 
 namespace form = tavorlin::form;
 
 namespace {
 
+// Inside TForm1 the name `tavorlin` is the panel; there the program's
+// namespace goes by this one.
+namespace program = tavorlin;
+
 QString text(const char* utf8) { return QString::fromUtf8(utf8); }
+QString text(const std::string& utf8) { return QString::fromStdString(utf8); }
 
 // Where Verdana is missing, the named fallback keeps fontconfig from choosing
 // a substitute whose metrics cut the texts off.
@@ -43,12 +50,21 @@ QColor colour(form::Rgb rgb) { return QColor::fromRgb(static_cast<QRgb>(rgb)); }
 
 QRect place(const form::Place& place) { return QRect(place.left, place.top, place.width, place.height); }
 
+void describe(QWidget& widget, const form::AccessibleText& described)
+{
+    widget.setAccessibleName(text(described.name));
+    widget.setAccessibleDescription(text(described.description));
+}
+
 QWidget* panel(QWidget* parent, const form::PanelEntry& entry)
 {
     auto* widget = new QWidget(parent);
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, colour(entry.colour));
-    widget->setPalette(palette);
+    // Qt draws its own styles, never the system's visual styles.
+    if (form::panelFill(false) == form::PanelFill::OwnColour) {
+        QPalette palette = widget->palette();
+        palette.setColor(QPalette::Window, colour(entry.colour));
+        widget->setPalette(palette);
+    }
     widget->setAutoFillBackground(true);
     widget->setObjectName(QLatin1String(entry.name));
     return widget;
@@ -76,25 +92,18 @@ QLabel* createLabel(QWidget* parent, const form::LabelEntry& entry)
         widget->move(entry.place.left, entry.place.top);
         widget->adjustSize();
     }
+    describe(*widget, form::accessibleText(entry));
     return widget;
-}
-
-// Screen readers should announce the paint box as a picture, not as a plain
-// area of the window.
-QAccessibleInterface* paintBoxAccessible(const QString& className, QObject* object)
-{
-    if (className == QLatin1String(tavorlin::PaintBox::staticMetaObject.className()) && object &&
-        object->isWidgetType())
-        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
-    return nullptr;
 }
 
 } // namespace
 
-TForm1::TForm1(QWidget* parent) : QWidget(parent), FormCore(*this, tavorlin::processRandom())
+TForm1::TForm1(QWidget* parent) : QWidget(parent), FormCore(*this, program::processRandom())
 {
+    giveRolesByTheTable();
     setObjectName(QLatin1String(form::FormName));
     setWindowTitle(text(form::Title));
+    describe(*this, form::windowAccessibleText());
     setWindowIcon(QIcon(QStringLiteral(":/icon/tavorlin.png")));
     setFont(verdana(form::FormFontPixels));
     resize(form::ClientWidth, form::ClientHeight);
@@ -108,13 +117,12 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), FormCore(*this, tavorlin::pro
 
     // Bound after the controls hold their first values, so building draws nothing.
     connect(Button1, &QPushButton::clicked, this, [this] { buttonClicked(); });
-    connect(Radiogroup1, &tavorlin::RadioGroup::itemChosen, this, [this](int item) { itemChosen(item); });
+    connect(Radiogroup1, &RadioGroup::itemChosen, this, [this](int item) { itemChosen(item); });
     for (int i = 0; i < form::FieldCount; ++i) {
-        connect(field(i), &tavorlin::SpinEdit::stepped, this,
-                [this, i](int direction) { fieldStepped(i, direction); });
-        connect(field(i), &tavorlin::SpinEdit::focusLeft, this, [this, i] { fieldLeft(i); });
+        connect(field(i), &SpinEdit::stepped, this, [this, i](int steps) { fieldStepped(i, steps); });
+        connect(field(i), &SpinEdit::focusLeft, this, [this, i] { fieldLeft(i); });
     }
-    Paintbox1->setPaintHandler([this](const tavorlin::Region& clip) {
+    Paintbox1->setPaintHandler([this](const Region& clip) {
         paintRequested(clip);
         QMetaObject::invokeMethod(
             this, [this] { paintEnded(); }, Qt::QueuedConnection);
@@ -138,8 +146,9 @@ void TForm1::createControls()
     Panel2 = panel(this, form::Panel2);
     Panel1 = panel(Panel2, form::Panel1);
     tavorlin = panel(Panel1, form::tavorlin);
-    Paintbox1 = new tavorlin::PaintBox(tavorlin);
-    Paintbox1->setObjectName(QLatin1String(form::Paintbox1));
+    Paintbox1 = new PaintBox(tavorlin);
+    Paintbox1->setObjectName(QLatin1String(form::Paintbox1.name));
+    describe(*Paintbox1, form::accessibleText(form::Paintbox1));
     Panel3 = panel(tavorlin, form::Panel3);
     Panel3->setFont(verdana(form::PanelFontPixels));
 
@@ -147,45 +156,48 @@ void TForm1::createControls()
     fields_.assign(form::FieldCount, nullptr);
     // The Tab chain follows the order of building.
     struct Builder {
-        TForm1& form;
+        TForm1& window;
         QList<QWidget*> chain;
 
         void label(const form::LabelEntry& entry)
         {
-            form.labels_.at(static_cast<std::size_t>(form::indexOf(entry))) = createLabel(form.Panel3, entry);
+            window.labels_.at(static_cast<std::size_t>(form::indexOf(entry))) =
+                createLabel(window.Panel3, entry);
         }
         void group(const form::RadioGroupEntry& entry)
         {
-            auto* group = new tavorlin::RadioGroup(entry, form.Panel3);
+            auto* group = new RadioGroup(entry, window.Panel3);
             group->setGeometry(place(entry.place));
             group->markSelected(entry.selected);
+            describe(*group, form::accessibleText(entry));
             // The group takes part through all its items; only the selected
             // one takes the focus by Tab.
             for (int i = 0; i < group->count(); ++i) {
-                group->item(i)->setAccessibleDescription(text(entry.caption) + QLatin1Char(' ') +
-                                                         QString::fromStdString(form::itemCaption(i)));
+                describe(*group->item(i), form::itemAccessibleText(entry, i));
                 chain.append(group->item(i));
             }
-            form.Radiogroup1 = group;
+            window.Radiogroup1 = group;
         }
         void button(const form::ButtonEntry& entry)
         {
-            auto* button = new tavorlin::PushButton(text(entry.text), form.Panel3);
+            auto* button = new program::PushButton(text(entry.text), window.Panel3);
             button->setObjectName(QLatin1String(entry.name));
             button->setGeometry(place(entry.place));
             button->setDefault(true);
+            describe(*button, form::accessibleText(entry));
             chain.append(button);
-            form.Button1 = button;
+            window.Button1 = button;
         }
         void field(int index)
         {
             const form::SpinEntry& entry = *form::Spins[index];
-            auto* spin = new tavorlin::SpinEdit(entry, form.Panel3);
+            auto* spin = new SpinEdit(entry, window.Panel3);
             spin->setGeometry(place(entry.place));
+            describe(*spin, form::accessibleText(entry));
             // Assistive tools name the field by its label; without a '&' in
             // the caption the buddy adds no shortcut.
-            form.label(*entry.label)->setBuddy(spin);
-            form.fields_.at(static_cast<std::size_t>(index)) = spin;
+            window.label(*entry.label)->setBuddy(spin);
+            window.fields_.at(static_cast<std::size_t>(index)) = spin;
             chain.append(spin);
         }
     } builder{*this, {}};
@@ -193,13 +205,20 @@ void TForm1::createControls()
     const QList<QWidget*>& chain = builder.chain;
     for (qsizetype i = 0; i < chain.size(); ++i)
         setTabOrder(chain.at((i + chain.size() - 1) % chain.size()), chain.at(i));
-    Radiogroup1->item(form::Radiogroup1.selected)->setFocus();
+    focusTarget(form::FirstFocus)->setFocus();
 
-    QAccessible::installFactory(paintBoxAccessible);
-    Paintbox1->setAccessibleName(QStringLiteral("Bild"));
-    Paintbox1->setAccessibleDescription(
-        QStringLiteral("Zeigt das zuletzt konstruierte Bild aus Rechtecken, mittig dargestellt"));
-    describeForAssistiveTools(*this);
+    announceFieldValues(*this);
+}
+
+QWidget* TForm1::focusTarget(const char* control) const
+{
+    const std::string_view name = control;
+    if (name == form::Button1.name)
+        return Button1;
+    for (int i = 0; i < form::FieldCount; ++i)
+        if (name == form::Spins[i]->name)
+            return field(i);
+    return Radiogroup1->item(selectedItem());
 }
 
 QLabel* TForm1::label(const form::LabelEntry& entry) const
@@ -207,10 +226,10 @@ QLabel* TForm1::label(const form::LabelEntry& entry) const
     return labels_.at(static_cast<std::size_t>(form::indexOf(entry)));
 }
 
-tavorlin::SpinEdit* TForm1::Spin1() const { return field(form::indexOf(form::Spin1)); }
-tavorlin::SpinEdit* TForm1::Spin2() const { return field(form::indexOf(form::Spin2)); }
-tavorlin::SpinEdit* TForm1::Spin3() const { return field(form::indexOf(form::Spin3)); }
-tavorlin::SpinEdit* TForm1::Spin4() const { return field(form::indexOf(form::Spin4)); }
+TForm1::SpinEdit* TForm1::Spin1() const { return field(form::indexOf(form::Spin1)); }
+TForm1::SpinEdit* TForm1::Spin2() const { return field(form::indexOf(form::Spin2)); }
+TForm1::SpinEdit* TForm1::Spin3() const { return field(form::indexOf(form::Spin3)); }
+TForm1::SpinEdit* TForm1::Spin4() const { return field(form::indexOf(form::Spin4)); }
 QLabel* TForm1::Label1() const { return label(form::Label1); }
 QLabel* TForm1::Label2() const { return label(form::Label2); }
 QLabel* TForm1::Label3() const { return label(form::Label3); }
@@ -229,35 +248,32 @@ void TForm1::selectFieldText(int index) { field(index)->selectAll(); }
 
 void TForm1::markSelected(int item) { Radiogroup1->markSelected(item); }
 
-void TForm1::beep() { tavorlin::Application::beep(); }
+void TForm1::beep() { program::toolkitBeep(); }
 
 void TForm1::showError(const std::string& title, const std::string& message)
 {
-    tavorlin::Application::showError(title, message);
+    program::showToolkitErrorBox(title, message);
 }
 
-std::uint32_t TForm1::clockSeed() const { return tavorlin::clockSeed(); }
+std::uint32_t TForm1::clockSeed() const { return program::clockSeed(); }
 
-tavorlin::Size TForm1::paintBoxSize() const { return tavorlin::toSize(Paintbox1->size()); }
+TForm1::Size TForm1::paintBoxSize() const { return program::toSize(Paintbox1->size()); }
 
-void TForm1::showPixels(const tavorlin::PixelImage& image, const tavorlin::Region& area)
-{
-    Paintbox1->showPixels(image, area);
-}
+void TForm1::showPixels(const PixelImage& image, const Region& area) { Paintbox1->showPixels(image, area); }
 
-form::Focus TForm1::focus() const
+TForm1::Focus TForm1::focus() const
 {
     const QWidget* owner = focusWidget();
     if (!owner)
-        return form::Focus::Elsewhere;
+        return Focus::Elsewhere;
     if (owner == Button1)
-        return form::Focus::Button;
+        return Focus::Button;
     if (owner->parentWidget() == Radiogroup1)
-        return form::Focus::Item;
-    for (const tavorlin::SpinEdit* spin : fields_)
+        return Focus::Item;
+    for (const SpinEdit* spin : fields_)
         if (owner == spin || spin->isAncestorOf(owner))
-            return form::Focus::Field;
-    return form::Focus::Elsewhere;
+            return Focus::Field;
+    return Focus::Elsewhere;
 }
 
 void TForm1::keyPressEvent(QKeyEvent* event)

@@ -22,27 +22,42 @@ class SpinEdit;
 
 // The parameter panel at the left, the picture on the rest. The controls are
 // Qt's, built from the control table; what they start is FormCore's.
+//
+// The unit (utavorlin), the class (TForm1) and the controls keep the names
+// the window was designed with; docs/design.md has the glossary, and
+// app/common/form.h says why they stay. One of them, the panel `tavorlin`,
+// is also the program's namespace: inside TForm1 the name means the panel,
+// and the types below name the window's parts without it.
 class TForm1 : public QWidget, public tavorlin::FrontEnd, public tavorlin::FormCore {
     Q_OBJECT
 public:
+    using PaintBox = tavorlin::PaintBox;
+    using RadioGroup = tavorlin::RadioGroup;
+    using SpinEdit = tavorlin::SpinEdit;
+    using LabelEntry = tavorlin::form::LabelEntry;
+    using Focus = tavorlin::form::Focus;
+    using PixelImage = tavorlin::PixelImage;
+    using Region = tavorlin::Region;
+    using Size = tavorlin::Size;
+
     explicit TForm1(QWidget* parent = nullptr);
     ~TForm1() override;
 
     QWidget* Panel2;
     QWidget* Panel1;
     QWidget* tavorlin;
-    tavorlin::PaintBox* Paintbox1;
+    PaintBox* Paintbox1;
     QWidget* Panel3;
     QPushButton* Button1;
-    tavorlin::RadioGroup* Radiogroup1;
+    RadioGroup* Radiogroup1;
 
     // The fields in the order of form::Spins, and the labels of form::Labels.
-    tavorlin::SpinEdit* field(int index) const { return fields_.at(static_cast<std::size_t>(index)); }
-    QLabel* label(const tavorlin::form::LabelEntry& entry) const;
-    tavorlin::SpinEdit* Spin1() const;
-    tavorlin::SpinEdit* Spin2() const;
-    tavorlin::SpinEdit* Spin3() const;
-    tavorlin::SpinEdit* Spin4() const;
+    SpinEdit* field(int index) const { return fields_.at(static_cast<std::size_t>(index)); }
+    QLabel* label(const LabelEntry& entry) const;
+    SpinEdit* Spin1() const;
+    SpinEdit* Spin2() const;
+    SpinEdit* Spin3() const;
+    SpinEdit* Spin4() const;
     QLabel* Label1() const;
     QLabel* Label2() const;
     QLabel* Label3() const;
@@ -50,7 +65,6 @@ public:
     QLabel* Label5() const;
     QLabel* Label6() const;
 
-    // The front-end's duties.
     std::string fieldText(int field) const override;
     void setFieldText(int field, const std::string& text) override;
     void selectFieldText(int field) override;
@@ -58,8 +72,8 @@ public:
     void beep() override;
     void showError(const std::string& title, const std::string& text) override;
     std::uint32_t clockSeed() const override;
-    tavorlin::Size paintBoxSize() const override;
-    void showPixels(const tavorlin::PixelImage& image, const tavorlin::Region& area) override;
+    Size paintBoxSize() const override;
+    void showPixels(const PixelImage& image, const Region& area) override;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -68,8 +82,10 @@ protected:
 private:
     void createControls();
     void arrange();
-    tavorlin::form::Focus focus() const;
+    // The widget that takes the focus for a control of form::TabOrder.
+    QWidget* focusTarget(const char* control) const;
+    Focus focus() const;
 
     std::vector<QLabel*> labels_;
-    std::vector<tavorlin::SpinEdit*> fields_;
+    std::vector<SpinEdit*> fields_;
 };

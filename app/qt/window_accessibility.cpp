@@ -1,54 +1,55 @@
 // SPDX-FileCopyrightText: 2026 The Tavorlin-Bilder developers
 // SPDX-License-Identifier: MIT
 
-// What assistive tools read of the Qt window beyond the controls' own texts.
+// Roles by the table for the window and the paint box, and value changes the fields announce.
 
 #include "window_accessibility.h"
 
+#include "paint_box.h"
+
 #include <QAbstractSpinBox>
-#include <QAccessible>
 #include <QAccessibleWidget>
-#include <QLabel>
 #include <QLineEdit>
+#include <utility>
+
+namespace form = tavorlin::form;
 
 namespace {
 
-// A plain top-level widget counts as a client area ("filler" on Linux), so
-// screen readers would not announce it as a window at all. Its name follows
-// the title, also while it is minimised.
-class FrameAccessible : public QAccessibleWidget {
-public:
-    explicit FrameAccessible(QWidget* window) : QAccessibleWidget(window, QAccessible::Window) {}
-
-    QString text(QAccessible::Text kind) const override
-    {
-        if (kind == QAccessible::Name && widget()->accessibleName().isEmpty())
-            return widget()->windowTitle();
-        return QAccessibleWidget::text(kind);
-    }
-};
-
-QAccessibleInterface* mainWindowAccessible(const QString& className, QObject* object)
+// A plain widget counts as a client area ("filler" on Linux): the window
+// would not be announced as a window at all, nor the paint box as a picture.
+QAccessibleInterface* accessibleByTable(const QString& className, QObject* object)
 {
-    if (className != QLatin1String("TForm1") || !object || !object->isWidgetType())
+    if (!object || !object->isWidgetType())
         return nullptr;
     auto* widget = static_cast<QWidget*>(object);
-    return widget->isWindow() ? new FrameAccessible(widget) : nullptr;
+    if (className == QLatin1String(form::FormClass) && widget->isWindow())
+        return new QAccessibleWidget(widget, toolkitRole(form::windowAccessibleText().role));
+    if (className == QLatin1String(tavorlin::PaintBox::staticMetaObject.className()))
+        return new QAccessibleWidget(widget, toolkitRole(form::accessibleText(form::Paintbox1).role));
+    return nullptr;
 }
 
 } // namespace
 
-void describeForAssistiveTools(QWidget& window)
+QAccessible::Role toolkitRole(form::Role role)
 {
-    QAccessible::installFactory(mainWindowAccessible);
-    // The line breaks only serve the layout; read aloud they would be pauses,
-    // and trailing blanks would be spelt out by some readers.
-    const auto labels = window.findChildren<QLabel*>();
-    for (QLabel* label : labels) {
-        const QString words = label->text().simplified();
-        if (words != label->text())
-            label->setAccessibleName(words);
-    }
+    static constexpr std::pair<form::Role, QAccessible::Role> roles[] = {
+        {form::Role::Window, QAccessible::Window},   {form::Role::Label, QAccessible::StaticText},
+        {form::Role::Field, QAccessible::SpinBox},   {form::Role::Button, QAccessible::Button},
+        {form::Role::Group, QAccessible::Grouping},  {form::Role::Item, QAccessible::RadioButton},
+        {form::Role::Picture, QAccessible::Graphic},
+    };
+    for (const auto& [ours, toolkits] : roles)
+        if (ours == role)
+            return toolkits;
+    return QAccessible::Client;
+}
+
+void giveRolesByTheTable() { QAccessible::installFactory(accessibleByTable); }
+
+void announceFieldValues(QWidget& window)
+{
     // A field's text lives in an inner editor that readers do not see, so a
     // step or a keystroke would go unannounced without the field's own event.
     const auto fields = window.findChildren<QAbstractSpinBox*>();

@@ -1,13 +1,21 @@
 // SPDX-FileCopyrightText: 2026 The Tavorlin-Bilder developers
 // SPDX-License-Identifier: MIT
 
-// What assistive tools read of the Qt window beyond the controls' own texts.
-
 #pragma once
+
+// The control table's accessible roles in the toolkit's terms, and the field values readers hear change.
+
+#include "form.h"
+
+#include <QAccessible>
 
 class QWidget;
 
-// What assistive tools read from the main window beyond the controls' own
-// texts: the window is a frame named by its title, and a caption set in
-// several lines is read as one line of words.
-void describeForAssistiveTools(QWidget& window);
+QAccessible::Role toolkitRole(tavorlin::form::Role role);
+
+// Gives the main window and its paint box the roles the table names where
+// the toolkit would name them otherwise; before any of them is described.
+void giveRolesByTheTable();
+// Has every field of `window` announce a changed value. The names and
+// descriptions are set control by control.
+void announceFieldValues(QWidget& window);

@@ -5,8 +5,8 @@
 
 #include "paint_box.h"
 
-#include "application.h"
 #include "form_core.h"
+#include "front_end.h"
 
 #include <vector>
 
@@ -83,7 +83,7 @@ void copyTo(HDC dc, const PixelImage& image, const Region& area)
 
 } // namespace
 
-PaintBox::PaintBox(HWND parent, int id, FormCore& form) : form_(form)
+PaintBox::PaintBox(HWND parent, int id, FormCore& form, Alerts& alerts) : form_(form), alerts_(alerts)
 {
     const HINSTANCE instance = GetModuleHandleW(nullptr);
     registerClass(instance, windowProc);
@@ -142,7 +142,12 @@ LRESULT CALLBACK PaintBox::windowProc(HWND window, UINT message, WPARAM wParam, 
     }
     auto* self = reinterpret_cast<PaintBox*>(GetWindowLongPtrW(window, GWLP_USERDATA));
     if (self && message == WM_PAINT) {
-        application::guarded([self] { self->paint(); });
+        // Nothing may cross into the system.
+        try {
+            self->paint();
+        } catch (...) {
+            reportError(self->alerts_, std::current_exception());
+        }
         return 0;
     }
     if (message == WM_ERASEBKGND)

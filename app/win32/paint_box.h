@@ -16,6 +16,7 @@
 
 namespace tavorlin {
 
+class Alerts;
 class FormCore;
 
 // Every WM_PAINT is a paint request of the window's core, with the update
@@ -23,7 +24,8 @@ class FormCore;
 // shows and when is PaintBoxCore's business.
 class PaintBox {
 public:
-    PaintBox(HWND parent, int id, FormCore& form);
+    // What escapes a paint goes to `alerts`, the window's.
+    PaintBox(HWND parent, int id, FormCore& form, Alerts& alerts);
     PaintBox(const PaintBox&) = delete;
     PaintBox& operator=(const PaintBox&) = delete;
 
@@ -39,6 +41,7 @@ private:
 
     HWND window_ = nullptr;
     FormCore& form_;
+    Alerts& alerts_;
     // The device context of the paint under way.
     HDC paintDc_ = nullptr;
 };

@@ -3,6 +3,9 @@
 
 // The Windows program's entry: the main window and the message loop.
 
+// ptavorlin, like the window's unit and controls, keeps the name it was designed
+// with, the one its documents use; the glossary in docs/design.md lists them all.
+
 #include "utavorlin.h"
 
 #ifndef NOMINMAX

@@ -5,7 +5,7 @@
 
 #include "spin_edit.h"
 
-#include "application.h"
+#include "wide_text.h"
 
 namespace tavorlin {
 
@@ -51,17 +51,17 @@ std::string SpinEdit::text() const
     std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
     const int read = GetWindowTextW(edit_, text.data(), length + 1);
     text.resize(static_cast<std::size_t>(read > 0 ? read : 0));
-    return application::utf8(text);
+    return utf8(text);
 }
 
-void SpinEdit::setText(const std::string& text) { SetWindowTextW(edit_, application::wide(text).c_str()); }
+void SpinEdit::setText(const std::string& text) { SetWindowTextW(edit_, wide(text).c_str()); }
 
 void SpinEdit::selectAll() { SendMessageW(edit_, EM_SETSEL, 0, -1); }
 
-void SpinEdit::step(int direction)
+void SpinEdit::step(int steps)
 {
-    if (stepped_ && direction != 0)
-        stepped_(direction > 0 ? 1 : -1);
+    if (stepped_)
+        stepped_(steps);
 }
 
 bool SpinEdit::deltaPos(const NMUPDOWN& change)
@@ -77,7 +77,7 @@ LRESULT CALLBACK SpinEdit::editProc(HWND window, UINT message, WPARAM wParam, LP
     switch (message) {
     case WM_KEYDOWN:
         if (wParam == VK_UP || wParam == VK_DOWN) {
-            spin->step(wParam == VK_UP ? 1 : -1);
+            spin->step(form::fieldSteps(wParam == VK_UP ? form::Arrow::Up : form::Arrow::Down));
             return 0;
         }
         break;

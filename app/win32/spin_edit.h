@@ -20,8 +20,8 @@
 namespace tavorlin {
 
 // The edit takes any text; the window reads it when a generation needs it.
-// A step, by the arrow keys or the small buttons, is reported through
-// `stepped`; the window sets the text.
+// A step request, by the arrow keys or the small buttons, is reported through
+// the step handler; the window sets the text.
 class SpinEdit {
 public:
     SpinEdit(HWND parent, const form::SpinEntry& entry, int editId, int upDownId, HFONT font);
@@ -36,8 +36,8 @@ public:
     void setText(const std::string& text);
     void selectAll();
 
-    // Gets one step up (+1) or down (-1).
-    void setStepHandler(std::function<void(int direction)> handler) { stepped_ = std::move(handler); }
+    // Gets each request of `steps` steps, up (> 0) or down (< 0).
+    void setStepHandler(std::function<void(int steps)> handler) { stepped_ = std::move(handler); }
     // The up-down control's notification; true: the control keeps its own
     // position, which means nothing here.
     bool deltaPos(const NMUPDOWN& change);
@@ -45,7 +45,7 @@ public:
 private:
     static LRESULT CALLBACK editProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
                                      DWORD_PTR self);
-    void step(int direction);
+    void step(int steps);
 
     const form::SpinEntry& entry_;
     HWND edit_ = nullptr;

@@ -3,20 +3,31 @@
 
 // The main window of the Windows program: the control table as common controls, their messages passed on.
 
+// utavorlin, TForm1 and the controls keep the names the window was designed with,
+// the ones its documents use; the glossary in docs/design.md says what each is.
+
 #include "utavorlin.h"
 
-#include "application.h"
 #include "random_source.h"
+#include "wide_text.h"
 
 #include <commctrl.h>
 #include <uxtheme.h>
+#include <windowsx.h>
 
 #include <iterator>
+#include <optional>
+#include <string_view>
+#include <utility>
 
 namespace form = tavorlin::form;
-using tavorlin::application::wide;
+using tavorlin::wide;
 
 namespace {
+
+// Inside TForm1 the name `tavorlin` is the panel; there the program's
+// namespace goes by this one.
+namespace program = tavorlin;
 
 constexpr const wchar_t* FormClassName = L"TForm1";
 constexpr const wchar_t* PanelClassName = L"TPanel";
@@ -102,6 +113,20 @@ HWND createPanel(HWND parent, HBRUSH brush, DWORD extraStyle)
     return panel;
 }
 
+std::optional<form::Arrow> arrowOf(WPARAM key)
+{
+    static constexpr std::pair<WPARAM, form::Arrow> arrows[] = {
+        {VK_UP, form::Arrow::Up},
+        {VK_DOWN, form::Arrow::Down},
+        {VK_LEFT, form::Arrow::Left},
+        {VK_RIGHT, form::Arrow::Right},
+    };
+    for (const auto& [system, ours] : arrows)
+        if (system == key)
+            return ours;
+    return std::nullopt;
+}
+
 void moveTo(HWND window, const form::Place& place)
 {
     MoveWindow(window, place.left, place.top, place.width, place.height, TRUE);
@@ -113,15 +138,11 @@ void moveTo(HWND window, const form::Place& place)
 static_assert(TForm1::IdFirstField + tavorlin::form::FieldCount <= TForm1::IdFirstUpDown);
 static_assert(TForm1::IdFirstItem + tavorlin::form::Radiogroup1.itemCount <= TForm1::IdFirstField);
 
-TForm1::TForm1() : FormCore(*this, tavorlin::processRandom())
+TForm1::TForm1() : FormCore(*this, program::processRandom())
 {
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_UPDOWN_CLASS};
     InitCommonControlsEx(&controls);
     registerClasses(windowProc);
-
-    formFont_ = verdana(form::FormFontPixels, false);
-    panelFont_ = verdana(form::PanelFontPixels, false);
-    boldFont_ = verdana(form::Label6.fontPixels, true);
 
     // The client area it was designed with; the frame is the system's.
     RECT outer{0, 0, form::ClientWidth, form::ClientHeight};
@@ -131,7 +152,6 @@ TForm1::TForm1() : FormCore(*this, tavorlin::processRandom())
     Form1 = CreateWindowExW(WS_EX_CONTROLPARENT, FormClassName, wide(form::Title).c_str(), FormStyle, at.x,
                             at.y, outer.right - outer.left, outer.bottom - outer.top, nullptr, nullptr,
                             instance(), this);
-    tavorlin::application::setMainWindow(Form1);
     createControls();
     arrange();
     FormCreate();
@@ -141,48 +161,65 @@ TForm1::~TForm1()
 {
     if (IsWindow(Form1))
         DestroyWindow(Form1);
-    tavorlin::application::setMainWindow(nullptr);
-    for (HFONT font : {formFont_, panelFont_, boldFont_})
-        DeleteObject(font);
+    for (const Font& font : fonts_)
+        DeleteObject(font.handle);
     for (HBRUSH brush : brushes_)
         DeleteObject(brush);
 }
 
 void TForm1::createControls()
 {
-    SendMessageW(Form1, WM_SETFONT, reinterpret_cast<WPARAM>(formFont_), FALSE);
+    SendMessageW(Form1, WM_SETFONT, reinterpret_cast<WPARAM>(font(form::FormFontPixels, false)), FALSE);
     Panel2 = createPanel(Form1, panelBrush(form::Panel2), WS_CLIPCHILDREN);
     Panel1 = createPanel(Panel2, panelBrush(form::Panel1), WS_CLIPCHILDREN);
     tavorlin = createPanel(Panel1, panelBrush(form::tavorlin), WS_CLIPCHILDREN);
-    Paintbox1 = std::make_unique<tavorlin::PaintBox>(tavorlin, IdPaintbox1, *this);
+    Paintbox1 = std::make_unique<PaintBox>(tavorlin, IdPaintbox1, *this, *this);
     // Not clipping its children: the group box is drawn through by the panel.
     Panel3 = createPanel(tavorlin, panelBrush(form::Panel3), 0);
 
     labels_.assign(std::size(form::Labels), nullptr);
     fields_.resize(form::FieldCount);
     struct Builder {
-        TForm1& form;
-        void label(const form::LabelEntry& entry) { form.createLabel(entry); }
-        void group(const form::RadioGroupEntry& /*entry*/) { form.createRadioGroup(); }
-        void button(const form::ButtonEntry& /*entry*/) { form.createButton(); }
-        void field(int index) { form.createField(index); }
+        TForm1& window;
+        void label(const form::LabelEntry& entry) { window.createLabel(entry); }
+        void group(const form::RadioGroupEntry& /*entry*/) { window.createRadioGroup(); }
+        void button(const form::ButtonEntry& /*entry*/) { window.createButton(); }
+        void field(int index) { window.createField(index); }
     } builder{*this};
     form::buildPanel3(builder);
-    focus_ = items_.at(static_cast<std::size_t>(form::Radiogroup1.selected));
+    activationFocus_ = ActivationFocus(focusTarget(form::FirstFocus));
+}
+
+HFONT TForm1::font(int pixels, bool bold)
+{
+    for (const Font& made : fonts_)
+        if (made.pixels == pixels && made.bold == bold)
+            return made.handle;
+    fonts_.push_back({pixels, bold, verdana(pixels, bold)});
+    return fonts_.back().handle;
+}
+
+HWND TForm1::focusTarget(const char* control) const
+{
+    const std::string_view name = control;
+    if (name == form::Button1.name)
+        return Button1;
+    for (int i = 0; i < form::FieldCount; ++i)
+        if (name == form::Spins[i]->name)
+            return field(i)->edit();
+    return items_.at(static_cast<std::size_t>(selectedItem()));
 }
 
 HWND TForm1::createLabel(const form::LabelEntry& entry)
 {
-    const HFONT font = entry.bold                                  ? boldFont_
-                       : entry.fontPixels == form::PanelFontPixels ? panelFont_
-                                                                   : formFont_;
+    const HFONT labelFont = font(entry.fontPixels, entry.bold);
     const std::wstring text = wide(entry.text);
     int width = entry.place.width;
     int height = entry.place.height;
     if (width <= 0 || height <= 0) {
         // As large as its text, like a label that sizes itself.
         HDC dc = GetDC(nullptr);
-        HGDIOBJ old = SelectObject(dc, font);
+        HGDIOBJ old = SelectObject(dc, labelFont);
         RECT extent{};
         DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &extent, DT_CALCRECT | DT_NOPREFIX);
         SelectObject(dc, old);
@@ -193,7 +230,7 @@ HWND TForm1::createLabel(const form::LabelEntry& entry)
     HWND label = CreateWindowExW(0, WC_STATICW, text.c_str(), WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX,
                                  entry.place.left, entry.place.top, width, height, Panel3, nullptr,
                                  instance(), nullptr);
-    SendMessageW(label, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    SendMessageW(label, WM_SETFONT, reinterpret_cast<WPARAM>(labelFont), FALSE);
     labels_.at(static_cast<std::size_t>(form::indexOf(entry))) = label;
     return label;
 }
@@ -202,25 +239,22 @@ void TForm1::createRadioGroup()
 {
     const form::RadioGroupEntry& group = form::Radiogroup1;
     const form::Place& box = group.place;
+    const HFONT panelFont = font(form::PanelFontPixels, false);
     Radiogroup1 = CreateWindowExW(0, WC_BUTTONW, wide(group.caption).c_str(),
                                   WS_CHILD | WS_VISIBLE | BS_GROUPBOX, box.left, box.top, box.width,
                                   box.height, Panel3, idOf(IdRadioGroup1), instance(), nullptr);
-    SendMessageW(Radiogroup1, WM_SETFONT, reinterpret_cast<WPARAM>(panelFont_), FALSE);
-    // The items share the frame's inside below its caption, column by column.
-    const int left = box.left + 8;
-    const int top = box.top + 17;
-    const int columnWidth = (box.width - 10) / group.columns;
-    const int rowHeight = (box.height - 21) / group.rows();
+    SendMessageW(Radiogroup1, WM_SETFONT, reinterpret_cast<WPARAM>(panelFont), FALSE);
     for (int i = 0; i < group.itemCount; ++i) {
-        // The first item starts the group that the arrow keys move in.
+        // The items are Panel3's children, like the frame drawn around them.
+        const form::Place at = group.itemPlace(i);
+        // The first item starts the group the dialog manager keeps together.
         DWORD style = WS_CHILD | WS_VISIBLE | BS_AUTORADIOBUTTON;
         if (i == 0)
             style |= WS_GROUP;
-        HWND item =
-            CreateWindowExW(0, WC_BUTTONW, wide(form::itemCaption(i)).c_str(), style,
-                            left + group.columnOf(i) * columnWidth, top + group.rowOf(i) * rowHeight,
-                            columnWidth, rowHeight, Panel3, idOf(IdFirstItem + i), instance(), nullptr);
-        SendMessageW(item, WM_SETFONT, reinterpret_cast<WPARAM>(panelFont_), FALSE);
+        HWND item = CreateWindowExW(0, WC_BUTTONW, wide(form::itemCaption(i)).c_str(), style,
+                                    box.left + at.left, box.top + at.top, at.width, at.height, Panel3,
+                                    idOf(IdFirstItem + i), instance(), nullptr);
+        SendMessageW(item, WM_SETFONT, reinterpret_cast<WPARAM>(panelFont), FALSE);
         items_.push_back(item);
     }
     markSelected(group.selected);
@@ -228,23 +262,22 @@ void TForm1::createRadioGroup()
 
 void TForm1::createButton()
 {
-    // Every control after the last item starts a group of its own, which
-    // ends the arrow keys' wrap.
+    // Every control after the last item starts a group of its own.
     const form::Place& button = form::Button1.place;
     Button1 = CreateWindowExW(0, WC_BUTTONW, wide(form::Button1.text).c_str(),
                               WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_GROUP | BS_DEFPUSHBUTTON, button.left,
                               button.top, button.width, button.height, Panel3, idOf(IdButton1), instance(),
                               nullptr);
-    SendMessageW(Button1, WM_SETFONT, reinterpret_cast<WPARAM>(panelFont_), FALSE);
+    SendMessageW(Button1, WM_SETFONT, reinterpret_cast<WPARAM>(font(form::PanelFontPixels, false)), FALSE);
 }
 
 void TForm1::createField(int index)
 {
     const form::SpinEntry& entry = *form::Spins[index];
     auto& spin = fields_.at(static_cast<std::size_t>(index));
-    spin = std::make_unique<tavorlin::SpinEdit>(Panel3, entry, IdFirstField + index, IdFirstUpDown + index,
-                                                panelFont_);
-    spin->setStepHandler([this, index](int direction) { fieldStepped(index, direction); });
+    spin = std::make_unique<SpinEdit>(Panel3, entry, IdFirstField + index, IdFirstUpDown + index,
+                                      font(form::PanelFontPixels, false));
+    spin->setStepHandler([this, index](int steps) { fieldStepped(index, steps); });
 }
 
 HWND TForm1::label(const form::LabelEntry& entry) const
@@ -252,10 +285,10 @@ HWND TForm1::label(const form::LabelEntry& entry) const
     return labels_.at(static_cast<std::size_t>(form::indexOf(entry)));
 }
 
-tavorlin::SpinEdit* TForm1::Spin1() const { return field(form::indexOf(form::Spin1)); }
-tavorlin::SpinEdit* TForm1::Spin2() const { return field(form::indexOf(form::Spin2)); }
-tavorlin::SpinEdit* TForm1::Spin3() const { return field(form::indexOf(form::Spin3)); }
-tavorlin::SpinEdit* TForm1::Spin4() const { return field(form::indexOf(form::Spin4)); }
+TForm1::SpinEdit* TForm1::Spin1() const { return field(form::indexOf(form::Spin1)); }
+TForm1::SpinEdit* TForm1::Spin2() const { return field(form::indexOf(form::Spin2)); }
+TForm1::SpinEdit* TForm1::Spin3() const { return field(form::indexOf(form::Spin3)); }
+TForm1::SpinEdit* TForm1::Spin4() const { return field(form::indexOf(form::Spin4)); }
 HWND TForm1::Label1() const { return label(form::Label1); }
 HWND TForm1::Label2() const { return label(form::Label2); }
 HWND TForm1::Label3() const { return label(form::Label3); }
@@ -271,13 +304,54 @@ void TForm1::show()
 
 bool TForm1::dialogMessage(MSG& message)
 {
+    if (message.hwnd != Form1 && !IsChild(Form1, message.hwnd))
+        return false;
     // Enter is the window's to decide, wherever the focus is.
-    if (message.message == WM_KEYDOWN && message.wParam == VK_RETURN &&
-        (message.hwnd == Form1 || IsChild(Form1, message.hwnd))) {
+    if (message.message == WM_KEYDOWN && message.wParam == VK_RETURN) {
         enterPressed(focusOf(GetFocus()));
         return true;
     }
+    if (arrowOnItem(message) || wheelOverField(message))
+        return true;
     return IsDialogMessageW(Form1, &message) != FALSE;
+}
+
+bool TForm1::arrowOnItem(const MSG& message)
+{
+    if (message.message != WM_KEYDOWN)
+        return false;
+    const int from = itemOf(message.hwnd);
+    const std::optional<form::Arrow> arrow = arrowOf(message.wParam);
+    if (from < 0 || !arrow)
+        return false;
+    const int to = form::Radiogroup1.neighbour(from, form::itemSteps(*arrow));
+    SetFocus(items_.at(static_cast<std::size_t>(to)));
+    itemChosen(to);
+    return true;
+}
+
+bool TForm1::wheelOverField(const MSG& message)
+{
+    if (message.message != WM_MOUSEWHEEL)
+        return false;
+    // The system sends the wheel to the focus or to the window under the
+    // pointer; either way the common controls would step by it themselves.
+    const int target = fieldOwning(message.hwnd);
+    if (target < 0)
+        return false;
+    const POINT pointer{GET_X_LPARAM(message.lParam), GET_Y_LPARAM(message.lParam)};
+    const int under = fieldOwning(WindowFromPoint(pointer));
+    const int focused = fieldOwning(GetFocus());
+    if (under < 0 || !form::wheelSteps(under == focused)) {
+        wheelDelta_ = 0;
+        return true;
+    }
+    wheelDelta_ += GET_WHEEL_DELTA_WPARAM(message.wParam);
+    const int steps = wheelDelta_ / WHEEL_DELTA;
+    wheelDelta_ %= WHEEL_DELTA;
+    if (steps != 0)
+        fieldStepped(focused, steps);
+    return true;
 }
 
 std::string TForm1::fieldText(int index) const { return field(index)->text(); }
@@ -298,11 +372,11 @@ void TForm1::markSelected(int item)
     }
 }
 
-void TForm1::beep() { tavorlin::application::beep(); }
+void TForm1::beep() { MessageBeep(MB_OK); }
 
 void TForm1::showError(const std::string& title, const std::string& text)
 {
-    tavorlin::application::showError(title, text);
+    MessageBoxW(Form1, wide(text).c_str(), wide(title).c_str(), MB_OK | MB_ICONERROR);
 }
 
 std::uint32_t TForm1::clockSeed() const
@@ -314,9 +388,9 @@ std::uint32_t TForm1::clockSeed() const
     return static_cast<std::uint32_t>(GetTickCount());
 }
 
-tavorlin::Size TForm1::paintBoxSize() const { return Paintbox1 ? Paintbox1->size() : tavorlin::Size{}; }
+TForm1::Size TForm1::paintBoxSize() const { return Paintbox1 ? Paintbox1->size() : Size{}; }
 
-void TForm1::showPixels(const tavorlin::PixelImage& image, const tavorlin::Region& area)
+void TForm1::showPixels(const PixelImage& image, const Region& area)
 {
     if (Paintbox1)
         Paintbox1->showPixels(image, area);
@@ -324,8 +398,7 @@ void TForm1::showPixels(const tavorlin::PixelImage& image, const tavorlin::Regio
 
 HBRUSH TForm1::panelBrush(const form::PanelEntry& panel)
 {
-    // With the system's visual styles the panels show the window's background.
-    if (visualStyles())
+    if (form::panelFill(visualStyles()) == form::PanelFill::WindowFace)
         return GetSysColorBrush(COLOR_BTNFACE);
     brushes_.push_back(CreateSolidBrush(colourRef(panel.colour)));
     return brushes_.back();
@@ -339,19 +412,34 @@ int TForm1::fieldOf(int id) const
     return -1;
 }
 
-form::Focus TForm1::focusOf(HWND window) const
+int TForm1::fieldOwning(HWND window) const
+{
+    for (std::size_t i = 0; i < fields_.size(); ++i)
+        if (window && fields_[i] && (window == fields_[i]->edit() || window == fields_[i]->upDown()))
+            return static_cast<int>(i);
+    return -1;
+}
+
+int TForm1::itemOf(HWND window) const
+{
+    for (std::size_t i = 0; i < items_.size(); ++i)
+        if (window && window == items_[i])
+            return static_cast<int>(i);
+    return -1;
+}
+
+TForm1::Focus TForm1::focusOf(HWND window) const
 {
     if (!window)
-        return form::Focus::Elsewhere;
+        return Focus::Elsewhere;
     if (window == Button1)
-        return form::Focus::Button;
-    for (HWND item : items_)
-        if (window == item)
-            return form::Focus::Item;
+        return Focus::Button;
+    if (itemOf(window) >= 0)
+        return Focus::Item;
     for (const auto& spin : fields_)
         if (spin && window == spin->edit())
-            return form::Focus::Field;
-    return form::Focus::Elsewhere;
+            return Focus::Field;
+    return Focus::Elsewhere;
 }
 
 void TForm1::arrange()
@@ -425,18 +513,15 @@ LRESULT TForm1::handle(UINT message, WPARAM wParam, LPARAM lParam)
         // Enter finds it.
         return MAKELRESULT(IdButton1, DC_HASDEFID);
     case WM_ACTIVATE:
-        // Back to the control that had the focus; at first the selected item.
         if (LOWORD(wParam) == WA_INACTIVE) {
             HWND focus = GetFocus();
-            if (focus && IsChild(Form1, focus))
-                focus_ = focus;
-        } else if (focus_ && IsWindow(focus_)) {
-            SetFocus(focus_);
+            activationFocus_.windowLeft(focus && IsChild(Form1, focus) ? focus : nullptr);
+            return 0;
         }
-        return 0;
+        [[fallthrough]];
     case WM_SETFOCUS:
-        if (focus_ && IsWindow(focus_))
-            SetFocus(focus_);
+        if (HWND focus = activationFocus_.windowEntered(); focus && IsWindow(focus))
+            SetFocus(focus);
         return 0;
     case WM_DESTROY:
         if (endsProgram_)
@@ -463,7 +548,7 @@ LRESULT CALLBACK TForm1::windowProc(HWND window, UINT message, WPARAM wParam, LP
     try {
         return form->handle(message, wParam, lParam);
     } catch (...) {
-        tavorlin::application::report(std::current_exception());
+        program::reportError(*form, std::current_exception());
         return 0;
     }
 }

@@ -5,6 +5,7 @@
 
 // The main window of the Windows program.
 
+#include "activation_focus.h"
 #include "form_core.h"
 #include "front_end.h"
 #include "paint_box.h"
@@ -20,8 +21,24 @@
 
 // The controls of the control table as native common controls; what they
 // start is FormCore's.
+//
+// The unit (utavorlin), the class (TForm1) and the controls keep the names
+// the window was designed with; docs/design.md has the glossary, and
+// app/common/form.h says why they stay. One of them, the panel `tavorlin`,
+// is also the program's namespace: inside TForm1 the name means the panel,
+// and the types below name the window's parts without it.
 class TForm1 : public tavorlin::FrontEnd, public tavorlin::FormCore {
 public:
+    using PaintBox = tavorlin::PaintBox;
+    using SpinEdit = tavorlin::SpinEdit;
+    using LabelEntry = tavorlin::form::LabelEntry;
+    using PanelEntry = tavorlin::form::PanelEntry;
+    using Focus = tavorlin::form::Focus;
+    using PixelImage = tavorlin::PixelImage;
+    using Region = tavorlin::Region;
+    using Size = tavorlin::Size;
+    using ActivationFocus = tavorlin::ActivationFocus<HWND>;
+
     // Control identifiers; the default button's is what DM_GETDEFID answers.
     enum : int {
         IdButton1 = 100,
@@ -40,8 +57,9 @@ public:
 
     // Shows the window where it first belongs.
     void show();
-    // Keyboard navigation of the window: Tab, the arrow keys in the radio
-    // group, Enter and Escape. True when the message was handled.
+    // What the window takes from the message loop before its controls do:
+    // Tab, the arrow keys in the radio group, Enter and Escape, and the
+    // wheel over the fields. True when the message was handled.
     bool dialogMessage(MSG& message);
     // Ends the message loop when the window is closed.
     void setEndsProgram(bool ends) { endsProgram_ = ends; }
@@ -50,20 +68,20 @@ public:
     HWND Panel2 = nullptr;
     HWND Panel1 = nullptr;
     HWND tavorlin = nullptr;
-    std::unique_ptr<tavorlin::PaintBox> Paintbox1;
+    std::unique_ptr<PaintBox> Paintbox1;
     HWND Panel3 = nullptr;
     HWND Button1 = nullptr;
     HWND Radiogroup1 = nullptr;
 
     // The fields in the order of form::Spins, the labels of form::Labels and
     // the group's items.
-    tavorlin::SpinEdit* field(int index) const { return fields_.at(static_cast<std::size_t>(index)).get(); }
-    HWND label(const tavorlin::form::LabelEntry& entry) const;
+    SpinEdit* field(int index) const { return fields_.at(static_cast<std::size_t>(index)).get(); }
+    HWND label(const LabelEntry& entry) const;
     const std::vector<HWND>& Items() const { return items_; }
-    tavorlin::SpinEdit* Spin1() const;
-    tavorlin::SpinEdit* Spin2() const;
-    tavorlin::SpinEdit* Spin3() const;
-    tavorlin::SpinEdit* Spin4() const;
+    SpinEdit* Spin1() const;
+    SpinEdit* Spin2() const;
+    SpinEdit* Spin3() const;
+    SpinEdit* Spin4() const;
     HWND Label1() const;
     HWND Label2() const;
     HWND Label3() const;
@@ -71,7 +89,6 @@ public:
     HWND Label5() const;
     HWND Label6() const;
 
-    // The front-end's duties.
     std::string fieldText(int field) const override;
     void setFieldText(int field, const std::string& text) override;
     void selectFieldText(int field) override;
@@ -79,8 +96,8 @@ public:
     void beep() override;
     void showError(const std::string& title, const std::string& text) override;
     std::uint32_t clockSeed() const override;
-    tavorlin::Size paintBoxSize() const override;
-    void showPixels(const tavorlin::PixelImage& image, const tavorlin::Region& area) override;
+    Size paintBoxSize() const override;
+    void showPixels(const PixelImage& image, const Region& area) override;
 
 private:
     static LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
@@ -92,20 +109,35 @@ private:
     void createRadioGroup();
     void createButton();
     void createField(int index);
-    HWND createLabel(const tavorlin::form::LabelEntry& entry);
+    HWND createLabel(const LabelEntry& entry);
     void arrange();
     // The field whose edit or up-down control has this identifier, or -1.
     int fieldOf(int id) const;
-    tavorlin::form::Focus focusOf(HWND window) const;
-    HBRUSH panelBrush(const tavorlin::form::PanelEntry& panel);
+    // The field whose edit or up-down control this is, or -1.
+    int fieldOwning(HWND window) const;
+    // The item this is, or -1.
+    int itemOf(HWND window) const;
+    Focus focusOf(HWND window) const;
+    // The window that takes the focus for a control of form::TabOrder.
+    HWND focusTarget(const char* control) const;
+    bool arrowOnItem(const MSG& message);
+    bool wheelOverField(const MSG& message);
+    HBRUSH panelBrush(const PanelEntry& panel);
+    // The form's face at this height, made once.
+    HFONT font(int pixels, bool bold);
 
-    HFONT formFont_ = nullptr;
-    HFONT panelFont_ = nullptr;
-    HFONT boldFont_ = nullptr;
+    struct Font {
+        int pixels;
+        bool bold;
+        HFONT handle;
+    };
+    std::vector<Font> fonts_;
     std::vector<HBRUSH> brushes_;
     std::vector<HWND> labels_;
-    std::vector<std::unique_ptr<tavorlin::SpinEdit>> fields_;
+    std::vector<std::unique_ptr<SpinEdit>> fields_;
     std::vector<HWND> items_;
-    HWND focus_ = nullptr;
+    ActivationFocus activationFocus_{nullptr};
+    // A turn of the wheel not yet a whole step.
+    int wheelDelta_ = 0;
     bool endsProgram_ = false;
 };

@@ -1,16 +1,22 @@
 // SPDX-FileCopyrightText: 2026 The Tavorlin-Bilder developers
 // SPDX-License-Identifier: MIT
 
-// The Qt program's application object: what escapes a handler is shown, and the
-// program goes on; the missing-display message; the icon.
+// The Qt program's application object: what escapes a handler is shown, by the
+// window it happened in or else by the application, and the program goes on;
+// the missing-display message; the icon.
 
+#include "../failing_form.h"
 #include "display_check.h"
 #include "tavorlin_application.h"
+#include "utavorlin.h"
 
 #include <QEvent>
 #include <QImage>
 #include <QTest>
 #include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -33,56 +39,79 @@ public:
     }
 };
 
-struct Shown {
-    QString title;
-    QString text;
+using Box = std::pair<std::string, std::string>;
+
+// The application object with its error boxes and beeps recorded.
+class RecordingApplication : public tavorlin::Application {
+public:
+    using Application::Application;
+    std::vector<Box> boxes;
+    int beeps = 0;
+    void beep() override { ++beeps; }
+    void showError(const std::string& title, const std::string& text) override
+    {
+        boxes.emplace_back(title, text);
+    }
 };
+
+RecordingApplication& application()
+{
+    return *static_cast<RecordingApplication*>(QCoreApplication::instance());
+}
 
 } // namespace
 
 class ApplicationTest : public QObject {
     Q_OBJECT
 private slots:
+    void escapingExceptionIsShownAndProgramGoesOn_data();
     void escapingExceptionIsShownAndProgramGoesOn();
-    void unknownExceptionStillShown();
+    void insideAWindowItsAlertsShowIt();
     void missingDisplay_data();
     void missingDisplay();
     void icon();
 };
 
+void ApplicationTest::escapingExceptionIsShownAndProgramGoesOn_data()
+{
+    QTest::addColumn<bool>("plain");
+    QTest::addColumn<QString>("text");
+    // clang-format off
+    QTest::newRow("a standard exception") << true << "Zugriffsverletzung.";
+    QTest::newRow("anything else") << false << "Unbekannter Fehler.";
+    // clang-format on
+}
+
 void ApplicationTest::escapingExceptionIsShownAndProgramGoesOn()
 {
-    auto* app = qobject_cast<tavorlin::Application*>(QCoreApplication::instance());
-    QVERIFY(app);
-    QList<Shown> shown;
-    app->setErrorBox([&shown](const QString& title, const QString& text) { shown.append({title, text}); });
+    QFETCH(bool, plain);
+    QFETCH(QString, text);
+    application().boxes.clear();
 
     Thrower thrower;
+    thrower.plain = plain;
     QEvent first(QEvent::User);
     QCOMPARE(QCoreApplication::sendEvent(&thrower, &first), false);
-    QCOMPARE(shown.size(), 1);
-    QCOMPARE(shown.at(0).title, QStringLiteral("Tavorlin-Bilder"));
-    QCOMPARE(shown.at(0).text, QStringLiteral("Zugriffsverletzung."));
+    QCOMPARE(application().boxes, (std::vector<Box>{{"Tavorlin-Bilder", text.toStdString()}}));
 
     // The same object and the event loop go on working.
     thrower.armed = false;
     QCoreApplication::postEvent(&thrower, new QEvent(QEvent::User));
     QCoreApplication::sendPostedEvents(&thrower, QEvent::User);
     QCOMPARE(thrower.handled, 1);
-    QCOMPARE(shown.size(), 1);
+    QCOMPARE(application().boxes.size(), std::size_t{1});
 }
 
-void ApplicationTest::unknownExceptionStillShown()
+void ApplicationTest::insideAWindowItsAlertsShowIt()
 {
-    auto* app = qobject_cast<tavorlin::Application*>(QCoreApplication::instance());
-    QVERIFY(app);
-    QStringList texts;
-    app->setErrorBox([&texts](const QString&, const QString& text) { texts.append(text); });
-    Thrower thrower;
-    thrower.plain = false;
+    application().boxes.clear();
+    tavorlin::test_support::FailingForm<TForm1> form;
+    auto* thrower = new Thrower;
+    thrower->setParent(form.Panel3);
     QEvent event(QEvent::User);
-    QCOMPARE(QCoreApplication::sendEvent(&thrower, &event), false);
-    QCOMPARE(texts, QStringList{QStringLiteral("Unbekannter Fehler.")});
+    QCOMPARE(QCoreApplication::sendEvent(thrower, &event), false);
+    QCOMPARE(form.errors, (std::vector<Box>{{"Tavorlin-Bilder", "Zugriffsverletzung."}}));
+    QVERIFY(application().boxes.empty());
 }
 
 void ApplicationTest::missingDisplay_data()
@@ -139,7 +168,7 @@ void ApplicationTest::icon()
 
 int main(int argc, char** argv)
 {
-    tavorlin::Application app(argc, argv);
+    RecordingApplication app(argc, argv);
     app.setApplicationDisplayName(QStringLiteral("Tavorlin-Bilder"));
     ApplicationTest test;
     return QTest::qExec(&test, argc, argv);

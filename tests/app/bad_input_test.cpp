@@ -5,6 +5,7 @@
 // number, leaving the field brings it into range, and a repaint in between
 // draws the picture those readings define, or none, never an error box.
 
+#include "../failing_form.h"
 #include "paint_box.h"
 #include "presentation.h"
 #include "random_source.h"
@@ -17,46 +18,74 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-#include <algorithm>
-#include <cstdint>
 #include <memory>
-#include <optional>
 
 namespace {
 
-// One entry and the integer it reads as; none: no integer, so the field's minimum.
+// What a field makes of an entry: the integer it reads as (its minimum when
+// the text is no integer), its text after leaving the field (nullptr: as it
+// stands), and the count of the picture a repaint then makes (0: none, for a
+// side below 1 or too large an area).
+struct Expected {
+    int reading;
+    const char* afterLeaving;
+    int count;
+};
+
+// One entry, typed or pasted, and what each field makes of it, in the order
+// of Fields.
 struct Entry {
     const char* name;
     QString text;
     bool pasted;    // typed key by key otherwise
     QString stands; // what the field then holds: a paste turns line breaks into blanks
-    std::optional<int> integer;
+    Expected inField[4];
 };
 
+// Spin1 5 .. 100 at 40, Spin2 100 .. 1000 at 750, Spin3 100 .. 1000 at 600, Spin4 0 .. 100 at 0.
+// clang-format off
 const Entry Entries[] = {
-    {"empty", QString(), false, QString(), std::nullopt},
-    {"minus alone", QStringLiteral("-"), false, QStringLiteral("-"), std::nullopt},
-    {"plus alone", QStringLiteral("+"), false, QStringLiteral("+"), std::nullopt},
-    {"letters", QStringLiteral("abc"), false, QStringLiteral("abc"), std::nullopt},
+    {"empty", QString(), false, QString(),
+     {{5, nullptr, 5}, {100, nullptr, 40}, {100, nullptr, 40}, {0, nullptr, 40}}},
+    {"minus alone", QStringLiteral("-"), false, QStringLiteral("-"),
+     {{5, nullptr, 5}, {100, nullptr, 40}, {100, nullptr, 40}, {0, nullptr, 40}}},
+    {"plus alone", QStringLiteral("+"), false, QStringLiteral("+"),
+     {{5, nullptr, 5}, {100, nullptr, 40}, {100, nullptr, 40}, {0, nullptr, 40}}},
+    {"letters", QStringLiteral("abc"), false, QStringLiteral("abc"),
+     {{5, nullptr, 5}, {100, nullptr, 40}, {100, nullptr, 40}, {0, nullptr, 40}}},
     // Blanks around a number do not hide it.
-    {"leading blank", QStringLiteral(" 12"), false, QStringLiteral(" 12"), 12},
-    {"trailing blank", QStringLiteral("12 "), false, QStringLiteral("12 "), 12},
-    {"blank inside", QStringLiteral("1 2"), false, QStringLiteral("1 2"), std::nullopt},
+    {"leading blank", QStringLiteral(" 12"), false, QStringLiteral(" 12"),
+     {{12, nullptr, 12}, {12, "100", 40}, {12, "100", 40}, {12, nullptr, 40}}},
+    {"trailing blank", QStringLiteral("12 "), false, QStringLiteral("12 "),
+     {{12, nullptr, 12}, {12, "100", 40}, {12, "100", 40}, {12, nullptr, 40}}},
+    {"blank inside", QStringLiteral("1 2"), false, QStringLiteral("1 2"),
+     {{5, nullptr, 5}, {100, nullptr, 40}, {100, nullptr, 40}, {0, nullptr, 40}}},
     // Only ASCII digits make a number here; an input method's wide digits do not.
-    {"full-width digits", QStringLiteral("\uFF11\uFF12"), true, QStringLiteral("\uFF11\uFF12"), std::nullopt},
-    {"hexadecimal", QStringLiteral("0x10"), false, QStringLiteral("0x10"), std::nullopt},
-    {"exponent", QStringLiteral("1e3"), false, QStringLiteral("1e3"), std::nullopt},
-    {"largest 32-bit", QStringLiteral("2147483647"), false, QStringLiteral("2147483647"), 2147483647},
-    {"one above 32 bits", QStringLiteral("2147483648"), false, QStringLiteral("2147483648"), std::nullopt},
-    {"one below 32 bits", QStringLiteral("-2147483649"), false, QStringLiteral("-2147483649"), std::nullopt},
-    {"zero", QStringLiteral("0"), false, QStringLiteral("0"), 0},
-    {"negative", QStringLiteral("-5"), false, QStringLiteral("-5"), -5},
-    {"five digits", QStringLiteral("99999"), false, QStringLiteral("99999"), 99999},
+    {"full-width digits", QStringLiteral("\uFF11\uFF12"), true, QStringLiteral("\uFF11\uFF12"),
+     {{5, nullptr, 5}, {100, nullptr, 40}, {100, nullptr, 40}, {0, nullptr, 40}}},
+    {"hexadecimal", QStringLiteral("0x10"), false, QStringLiteral("0x10"),
+     {{5, nullptr, 5}, {100, nullptr, 40}, {100, nullptr, 40}, {0, nullptr, 40}}},
+    {"exponent", QStringLiteral("1e3"), false, QStringLiteral("1e3"),
+     {{5, nullptr, 5}, {100, nullptr, 40}, {100, nullptr, 40}, {0, nullptr, 40}}},
+    {"largest 32-bit", QStringLiteral("2147483647"), false, QStringLiteral("2147483647"),
+     {{2147483647, "100", 100}, {2147483647, "1000", 0}, {2147483647, "1000", 0}, {2147483647, "100", 40}}},
+    {"one above 32 bits", QStringLiteral("2147483648"), false, QStringLiteral("2147483648"),
+     {{5, nullptr, 5}, {100, nullptr, 40}, {100, nullptr, 40}, {0, nullptr, 40}}},
+    {"one below 32 bits", QStringLiteral("-2147483649"), false, QStringLiteral("-2147483649"),
+     {{5, nullptr, 5}, {100, nullptr, 40}, {100, nullptr, 40}, {0, nullptr, 40}}},
+    {"zero", QStringLiteral("0"), false, QStringLiteral("0"),
+     {{0, "5", 5}, {0, "100", 0}, {0, "100", 0}, {0, nullptr, 40}}},
+    {"negative", QStringLiteral("-5"), false, QStringLiteral("-5"),
+     {{-5, "5", 5}, {-5, "100", 0}, {-5, "100", 0}, {-5, "0", 40}}},
+    {"five digits", QStringLiteral("99999"), false, QStringLiteral("99999"),
+     {{99999, "100", 100}, {99999, "1000", 0}, {99999, "1000", 0}, {99999, "100", 40}}},
     // Pasted line breaks become blanks.
     {"pasted with a line break inside", QStringLiteral("12\n34"), true, QStringLiteral("12 34"),
-     std::nullopt},
-    {"pasted with line breaks around", QStringLiteral("\n12\r\n"), true, QStringLiteral(" 12  "), 12},
+     {{5, nullptr, 5}, {100, nullptr, 40}, {100, nullptr, 40}, {0, nullptr, 40}}},
+    {"pasted with line breaks around", QStringLiteral("\n12\r\n"), true, QStringLiteral(" 12  "),
+     {{12, nullptr, 12}, {12, "100", 40}, {12, "100", 40}, {12, nullptr, 40}}},
 };
+// clang-format on
 
 const char* const Fields[] = {"Spin1", "Spin2", "Spin3", "Spin4"};
 // What each field holds before a row types into one of them.
@@ -75,16 +104,12 @@ private slots:
     void entry();
 
 private:
-    std::unique_ptr<TForm1> form_;
-    QStringList errors_;
+    std::unique_ptr<tavorlin::test_support::FailingForm<TForm1>> form_;
 };
 
 void BadInputTest::initTestCase()
 {
-    auto* app = qobject_cast<tavorlin::Application*>(QCoreApplication::instance());
-    QVERIFY(app);
-    app->setErrorBox([this](const QString&, const QString& text) { errors_.append(text); });
-    form_ = std::make_unique<TForm1>();
+    form_ = std::make_unique<tavorlin::test_support::FailingForm<TForm1>>();
     form_->show();
     form_->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(form_.get()));
@@ -93,7 +118,7 @@ void BadInputTest::initTestCase()
 
 void BadInputTest::init()
 {
-    errors_.clear();
+    form_->errors.clear();
     form_->Button1->setFocus();
     for (int i = 0; i < 4; ++i)
         form_->findChild<tavorlin::SpinEdit*>(Fields[i])->setText(QString::number(Defaults[i]));
@@ -105,38 +130,37 @@ void BadInputTest::cleanupTestCase() { form_.reset(); }
 
 void BadInputTest::entry_data()
 {
-    QTest::addColumn<QString>("field");
+    QTest::addColumn<int>("field");
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("pasted");
     QTest::addColumn<QString>("stands");
     QTest::addColumn<int>("reading");
     QTest::addColumn<QString>("afterLeaving");
+    QTest::addColumn<int>("count");
 
-    for (const char* field : Fields) {
-        const tavorlin::SpinEdit* spin = form_->findChild<tavorlin::SpinEdit*>(field);
+    for (int field = 0; field < 4; ++field) {
         for (const Entry& entry : Entries) {
-            const int reading = entry.integer.value_or(spin->minimum());
-            const int inRange = std::clamp(reading, spin->minimum(), spin->maximum());
-            // A reading in range leaves the text as it stands, blanks and all.
-            const QString after = reading == inRange ? entry.stands : QString::number(inRange);
-            // clang-format off
-            QTest::addRow("%s, %s", field, entry.name)
-                << field << entry.text << entry.pasted << entry.stands << reading << after;
-            // clang-format on
+            const Expected& expected = entry.inField[field];
+            const QString after =
+                expected.afterLeaving ? QString::fromUtf8(expected.afterLeaving) : entry.stands;
+            QTest::addRow("%s, %s", Fields[field], entry.name)
+                << field << entry.text << entry.pasted << entry.stands << expected.reading << after
+                << expected.count;
         }
     }
 }
 
 void BadInputTest::entry()
 {
-    QFETCH(QString, field);
+    QFETCH(int, field);
     QFETCH(QString, text);
     QFETCH(bool, pasted);
     QFETCH(QString, stands);
     QFETCH(int, reading);
     QFETCH(QString, afterLeaving);
+    QFETCH(int, count);
 
-    auto* spin = form_->findChild<tavorlin::SpinEdit*>(field);
+    auto* spin = form_->findChild<tavorlin::SpinEdit*>(Fields[field]);
     QVERIFY(spin);
     QLineEdit* line = spin->findChild<QLineEdit*>();
     spin->setFocus();
@@ -159,41 +183,30 @@ void BadInputTest::entry()
     const int generations = form_->generationCount();
     form_->Paintbox1->repaint();
     QCOMPARE(form_->generationCount(), generations + 1);
-    QVERIFY2(errors_.isEmpty(), qPrintable(errors_.join(QLatin1Char('|'))));
+    QVERIFY(form_->errors.empty());
     QCOMPARE(spin->text(), stands);
 
     // The other fields keep their defaults; the typed one is used as it reads.
     int used[] = {Defaults[0], Defaults[1], Defaults[2], Defaults[3]};
-    for (int i = 0; i < 4; ++i)
-        if (field == QLatin1String(Fields[i]))
-            used[i] = reading;
-    tavorlin::PictureParameters expected;
-    expected.count = used[0];
-    expected.width = used[1];
-    expected.height = used[2];
-    expected.whiteShare = used[3];
+    used[field] = reading;
     const tavorlin::PictureGenerator& picture = form_->picture();
-    QCOMPARE(picture.parameters().count, expected.count);
-    QCOMPARE(picture.parameters().width, expected.width);
-    QCOMPARE(picture.parameters().height, expected.height);
-    QCOMPARE(picture.parameters().whiteShare, expected.whiteShare);
+    QCOMPARE(picture.parameters().count, used[0]);
+    QCOMPARE(picture.parameters().width, used[1]);
+    QCOMPARE(picture.parameters().height, used[2]);
+    QCOMPARE(picture.parameters().whiteShare, used[3]);
 
-    // No picture from a side below 1 or an area above what a picture may have.
-    const bool made = expected.width >= 1 && expected.height >= 1 &&
-                      std::int64_t{expected.width} * expected.height <= tavorlin::MaxPictureArea;
-    if (made) {
-        QCOMPARE(picture.MaxCount, std::clamp(expected.count, 5, 100));
-        QCOMPARE(tavorlin::toQSize(picture.offScreen().image().size()),
-                 QSize(expected.width, expected.height));
+    if (count > 0) {
+        QCOMPARE(picture.MaxCount, count);
+        QCOMPARE(tavorlin::toQSize(picture.offScreen().image().size()), QSize(used[1], used[2]));
     } else {
         QCOMPARE(tavorlin::toQSize(picture.offScreen().image().size()), pictureBefore);
     }
-    if (made && picture.RectCount == picture.MaxCount) {
+    if (count > 0 && picture.RectCount == picture.MaxCount) {
         tavorlin::PixelImage shown;
         tavorlin::composePresentation(picture.offScreen().image(), tavorlin::toSize(form_->Paintbox1->size()),
                                       shown);
         QCOMPARE(form_->Paintbox1->image(), tavorlin::asQImage(shown));
-        if (expected.whiteShare > 100) {
+        if (used[3] > 100) {
             // Every rectangle white: only white and the black outlines show.
             const QImage off = tavorlin::asQImage(picture.offScreen().image());
             for (int y = 0; y < off.height(); y += 7)
@@ -209,8 +222,7 @@ void BadInputTest::entry()
     QTest::keyClick(line, Qt::Key_Tab);
     QVERIFY(!spin->hasFocus());
     QCOMPARE(spin->text(), afterLeaving);
-    QVERIFY(spin->minimum() <= spin->value() && spin->value() <= spin->maximum());
-    QVERIFY(errors_.isEmpty());
+    QVERIFY(form_->errors.empty());
 }
 
 int main(int argc, char** argv)

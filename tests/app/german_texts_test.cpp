@@ -174,8 +174,8 @@ void GermanTextsTest::errorBoxButton()
                               box->reject();
                           }
                       });
-    // The default box of the application: modal, ended by its button.
-    tavorlin::Application::showError("Tavorlin-Bilder", "Ungültige Zahl.");
+    // The toolkit's box, which every error box comes to: modal, ended by its button.
+    tavorlin::showToolkitErrorBox("Tavorlin-Bilder", "Ungültige Zahl.");
     QCOMPARE(boxText, QStringLiteral("Ungültige Zahl."));
     // "OK" is German as well; the catalogue the button's text comes from is
     // loaded, as its neighbour there shows.

@@ -6,6 +6,7 @@
 // repaints and resizes from nothing to far beyond a screen. Nothing may
 // crash, hang, show an error box, draw a wrong picture or keep growing.
 
+#include "../failing_form.h"
 #include "paint_box.h"
 #include "presentation.h"
 #include "radio_group.h"
@@ -80,7 +81,6 @@ const QString Typed[] = {"5", "40", "100", "17",  "750",        "1000",  "100", 
 class SoakTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase();
     void throughTheWindow();
 
 private:
@@ -95,20 +95,12 @@ private:
     void sample() { peak_[half_] = std::max(peak_[half_], residentKiB()); }
 
     std::mt19937 actions_{Seed};
-    std::unique_ptr<TForm1> form_;
-    QStringList errors_;
+    std::unique_ptr<tavorlin::test_support::FailingForm<TForm1>> form_;
     QString failure_;
     QString action_;
     long long peak_[2] = {0, 0};
     int half_ = 0;
 };
-
-void SoakTest::initTestCase()
-{
-    auto* app = qobject_cast<tavorlin::Application*>(QCoreApplication::instance());
-    QVERIFY(app);
-    app->setErrorBox([this](const QString&, const QString& text) { errors_.append(text); });
-}
 
 bool SoakTest::expect(bool ok, const QString& what)
 {
@@ -291,7 +283,7 @@ void SoakTest::resizeAtRandom()
 
 void SoakTest::throughTheWindow()
 {
-    form_ = std::make_unique<TForm1>();
+    form_ = std::make_unique<tavorlin::test_support::FailingForm<TForm1>>();
     form_->show();
     form_->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(form_.get()));
@@ -344,7 +336,10 @@ void SoakTest::throughTheWindow()
                 resizeAtRandom();
             }
         }
-        expect(errors_.isEmpty(), QStringLiteral("an error box: ") + errors_.join(QLatin1Char('|')));
+        expect(form_->errors.empty(),
+               QStringLiteral("an error box: ") + QString::fromStdString(form_->errors.empty()
+                                                                             ? std::string()
+                                                                             : form_->errors.front().second));
         QVERIFY2(failure_.isEmpty(), qPrintable(failure_));
         sample();
     }

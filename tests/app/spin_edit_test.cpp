@@ -1,10 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Tavorlin-Bilder developers
 // SPDX-License-Identifier: MIT
 
-// The Qt spin edit as a translator: which keys, wheel turns and clicks are one step,
-// that leaving is reported, and that Enter goes on to the window. What a step or
-// leaving does to the text is the shared window's, tested with it.
+// The Qt spin edit as a translator: which keys and clicks ask for a step
+// up or down, that leaving is reported, and that Enter goes on to the window. How
+// far a request steps and what a step or leaving does to the text are the shared
+// window's, tested with it.
 
+#include "form_rules.h"
 #include "spin_edit.h"
 
 #include <QApplication>
@@ -12,16 +14,14 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QSpontaneKeyEvent>
 #include <QTest>
 #include <QVBoxLayout>
-#include <QWheelEvent>
-#include <QWindow>
 
 namespace {
 
 // A field for the count, 5 .. 100 at 40, and a button to take the focus away,
-// in an active window; it records the steps the field reports.
+// in an active window; it records the direction of each step the field asks
+// for (a request of no step is none).
 struct FieldWindow {
     QWidget window;
     tavorlin::SpinEdit* spin = new tavorlin::SpinEdit(tavorlin::form::Spin1);
@@ -34,27 +34,16 @@ struct FieldWindow {
         auto* layout = new QVBoxLayout(&window);
         layout->addWidget(spin);
         layout->addWidget(other);
-        QObject::connect(spin, &tavorlin::SpinEdit::stepped,
-                         [this](int direction) { steps.append(direction); });
+        QObject::connect(spin, &tavorlin::SpinEdit::stepped, [this](int requested) {
+            if (const int direction = tavorlin::stepDirection(requested))
+                steps.append(direction);
+        });
         QObject::connect(spin, &tavorlin::SpinEdit::focusLeft, [this] { ++left; });
         window.show();
         window.activateWindow();
     }
     bool active() { return QTest::qWaitForWindowActive(&window); }
 };
-
-// A turn of the wheel with the pointer over the middle of `target`, as the
-// window system delivers it: to the window, which passes it on to the
-// widget under the pointer and may give that the focus.
-void wheelOver(QWidget& target, int delta, Qt::KeyboardModifiers modifiers)
-{
-    QWidget* window = target.window();
-    const QPoint local = target.mapTo(window, target.rect().center());
-    QWheelEvent wheel(local, window->mapToGlobal(local), QPoint(), QPoint(0, delta), Qt::NoButton, modifiers,
-                      Qt::NoScrollPhase, false);
-    QSpontaneKeyEvent::setSpontaneous(&wheel);
-    QCoreApplication::instance()->notify(window->windowHandle(), &wheel);
-}
 
 } // namespace
 
@@ -69,8 +58,8 @@ private slots:
 
 void SpinEditTest::onlyTheseStep_data()
 {
-    QTest::addColumn<QString>("action"); // "key", "wheel", or "click" on the small buttons
-    QTest::addColumn<int>("what");       // the key, the wheel's angle in eighths of a degree, up (1) or down
+    QTest::addColumn<QString>("action"); // "key", or "click" on the small buttons
+    QTest::addColumn<int>("what");       // the key, or up (1) or down (-1)
     QTest::addColumn<int>("modifiers");
     QTest::addColumn<bool>("focused");  // the field has the focus before
     QTest::addColumn<int>("step");      // the one step reported, or 0 for none
@@ -88,17 +77,9 @@ void SpinEditTest::onlyTheseStep_data()
     QTest::newRow("a digit is typed") << "key" << int(Qt::Key_5) << none << true << 0 << "405";
     QTest::newRow("Alt+letter types nothing") << "key" << int(Qt::Key_Z) << alt << true << 0 << "40";
     QTest::newRow("Alt+digit types nothing") << "key" << int(Qt::Key_5) << alt << true << 0 << "40";
-    QTest::newRow("wheel up over the field being edited") << "wheel" << 120 << none << true << 1 << "40";
-    QTest::newRow("wheel down over the field being edited") << "wheel" << -120 << none << true << -1 << "40";
-    QTest::newRow("wheel with Ctrl steps by one") << "wheel" << 120 << ctrl << true << 1 << "40";
-    QTest::newRow("two notches at once") << "wheel" << 240 << none << true << 1 << "40";
-    QTest::newRow("half a notch") << "wheel" << 60 << none << true << 0 << "40";
     QTest::newRow("click on the up button") << "click" << 1 << none << true << 1 << "40";
     QTest::newRow("Ctrl+click on the up button") << "click" << 1 << ctrl << true << 1 << "40";
     QTest::newRow("Ctrl+click on the down button") << "click" << -1 << ctrl << true << -1 << "40";
-    QTest::newRow("wheel up over another field") << "wheel" << 120 << none << false << 0 << "40";
-    QTest::newRow("wheel down over another field") << "wheel" << -120 << none << false << 0 << "40";
-    QTest::newRow("wheel with Ctrl over another field") << "wheel" << 120 << ctrl << false << 0 << "40";
     // clang-format on
 }
 
@@ -120,9 +101,7 @@ void SpinEditTest::onlyTheseStep()
     QVERIFY(focus->hasFocus());
 
     const auto mods = Qt::KeyboardModifiers(modifiers);
-    if (action == "wheel") {
-        wheelOver(*spin, what, mods);
-    } else if (action == "click") {
+    if (action == "click") {
         // The buttons sit at the right end, up above down.
         const QPoint at(spin->width() - 5, what > 0 ? 5 : spin->height() - 5);
         QTest::mouseClick(spin, Qt::LeftButton, mods, at);
@@ -131,7 +110,7 @@ void SpinEditTest::onlyTheseStep()
     }
     QCOMPARE(window.steps, step ? QList<int>{step} : QList<int>{});
     QCOMPARE(spin->text(), after);
-    // The wheel never moves the focus.
+    // The focus stays.
     QVERIFY(focus->hasFocus());
 }
 

@@ -14,12 +14,15 @@
 #include "tavorlin_application.h"
 #include "utavorlin.h"
 
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QSpontaneKeyEvent>
 #include <QTest>
+#include <QWheelEvent>
 #include <QWindow>
 #include <algorithm>
 #include <memory>
@@ -100,6 +103,19 @@ bool showsOnlyInside(const QImage& now, const QImage& fresh, const QImage& old, 
     return true;
 }
 
+// A turn of the wheel with the pointer over the middle of `target`, as the
+// window system delivers it: to the window, which passes it on to the
+// widget under the pointer and may give that the focus.
+void wheelOver(QWidget& target, int delta, Qt::KeyboardModifiers modifiers)
+{
+    QWidget* window = target.window();
+    const QPoint local = target.mapTo(window, target.rect().center());
+    QWheelEvent wheel(local, window->mapToGlobal(local), QPoint(), QPoint(0, delta), Qt::NoButton, modifiers,
+                      Qt::NoScrollPhase, false);
+    QSpontaneKeyEvent::setSpontaneous(&wheel);
+    QCoreApplication::instance()->notify(window->windowHandle(), &wheel);
+}
+
 QWidget* focusOwner()
 {
     QWidget* focus = QApplication::focusWidget();
@@ -119,7 +135,9 @@ private slots:
 
     void controls_data();
     void controls();
-    void windowAndPanels();
+    void windowAndFonts();
+    void items_data();
+    void items();
 
     void creationDrawsHiddenThenFirstPaintDraws();
     void typedAndRepaintedWhileFocused_data();
@@ -127,6 +145,10 @@ private slots:
     void steps_data();
     void steps();
     void typingAfterAStepReplacesTheValue();
+    void pastes_data();
+    void pastes();
+    void wheel_data();
+    void wheel();
     void sizeTypedAndRepaintedWhileFocused_data();
     void sizeTypedAndRepaintedWhileFocused();
 
@@ -148,28 +170,17 @@ private slots:
     void exposedPart_data();
     void exposedPart();
 
-    void handlerFailureIsShownAndProgramGoesOn();
-    void paintFailureIsShownOnce();
+    void errorsAreShownAndTheProgramGoesOn();
 
 private:
     void showForm();
     void settle();
 
     std::unique_ptr<FailingForm> form_;
-    QStringList errors_;
-    int beeps_ = 0;
 };
 
 void WindowTest::init()
 {
-    errors_.clear();
-    auto* app = qobject_cast<tavorlin::Application*>(QCoreApplication::instance());
-    QVERIFY(app);
-    app->setErrorBox([this](const QString& title, const QString& text) {
-        QCOMPARE(title, QStringLiteral("Tavorlin-Bilder"));
-        errors_.append(text);
-    });
-    app->setBeep([this] { ++beeps_; });
     form_ = std::make_unique<FailingForm>();
     // The pictures of a test are the same on every run.
     tavorlin::processRandom().seed(20240611);
@@ -202,10 +213,11 @@ void WindowTest::controls_data()
     QTest::addColumn<int>("maximum");
     QTest::addColumn<int>("fontPixels");
     QTest::addColumn<bool>("bold");
+    QTest::addColumn<int>("colour");
     for (const cases::ControlCase& c : cases::Controls)
         QTest::newRow(c.name) << QString::fromUtf8(c.name) << QString::fromUtf8(c.parent)
                               << QRect(c.left, c.top, c.width, c.height) << QString::fromUtf8(c.text)
-                              << c.minimum << c.maximum << c.fontPixels << c.bold;
+                              << c.minimum << c.maximum << c.fontPixels << c.bold << int(c.colour);
 }
 
 void WindowTest::controls()
@@ -218,6 +230,7 @@ void WindowTest::controls()
     QFETCH(int, maximum);
     QFETCH(int, fontPixels);
     QFETCH(bool, bold);
+    QFETCH(int, colour);
 
     auto* widget = form_->findChild<QWidget*>(name);
     QVERIFY(widget);
@@ -229,6 +242,12 @@ void WindowTest::controls()
     if (fontPixels > 0) {
         QCOMPARE(widget->font().pixelSize(), fontPixels);
         QCOMPARE(widget->font().bold(), bold);
+    }
+
+    if (colour >= 0) {
+        const QPalette::ColorRole role =
+            qobject_cast<QLabel*>(widget) ? QPalette::WindowText : QPalette::Window;
+        QCOMPARE(widget->palette().color(role), QColor(QRgb(colour)));
     }
 
     if (auto* label = qobject_cast<QLabel*>(widget)) {
@@ -246,7 +265,7 @@ void WindowTest::controls()
     }
 }
 
-void WindowTest::windowAndPanels()
+void WindowTest::windowAndFonts()
 {
     TForm1& form = *form_;
     QCOMPARE(form.windowTitle(), QStringLiteral("Tavorlin-Bilder"));
@@ -255,31 +274,34 @@ void WindowTest::windowAndPanels()
     QCOMPARE(form.font().family(), QStringLiteral("Verdana"));
     QCOMPARE(form.font().pixelSize(), 12);
     QCOMPARE(form.Panel3->font().pixelSize(), 13);
-    QCOMPARE(form.Label4()->font().pixelSize(), 13);
-    QCOMPARE(form.Label1()->font().pixelSize(), 12);
+}
 
-    QVERIFY(form.Label6()->font().bold());
-    QCOMPARE(form.Label6()->palette().color(QPalette::WindowText), QColor(0, 0, 128));
-    QVERIFY(!form.Label4()->font().bold());
-    QCOMPARE(form.Panel3->palette().color(QPalette::Window), QColor(240, 240, 240));
-    for (QWidget* panel : {form.Panel2, form.Panel1, form.tavorlin})
-        QCOMPARE(panel->palette().color(QPalette::Window), QColor(Qt::white));
-
-    // Items 1 to 9, three to a column, column by column; "1" selected.
-    tavorlin::RadioGroup& group = *form.Radiogroup1;
-    QCOMPARE(group.count(), 9);
-    QCOMPARE(group.itemIndex(), 0);
-    for (int i = 0; i < 9; ++i) {
-        const QRadioButton* item = group.item(i);
-        QCOMPARE(item->text(), QString::number(i + 1));
-        const QRect first = group.item((i / 3) * 3)->geometry();
-        const QRect top = group.item(i % 3)->geometry();
-        QCOMPARE(item->x(), first.x());
-        QCOMPARE(item->y(), top.y());
-        QVERIFY(group.rect().contains(item->geometry()));
+void WindowTest::items_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QRect>("place"); // in Panel3
+    QTest::addColumn<bool>("selected");
+    for (int i = 0; i < int(std::size(cases::Items)); ++i) {
+        const cases::ItemCase& c = cases::Items[i];
+        QTest::newRow(c.caption) << i << QString::fromUtf8(c.caption)
+                                 << QRect(c.left, c.top, c.width, c.height) << c.selected;
     }
-    QVERIFY(group.item(1)->y() > group.item(0)->y());
-    QVERIFY(group.item(3)->x() > group.item(0)->x());
+}
+
+void WindowTest::items()
+{
+    QFETCH(int, index);
+    QFETCH(QString, caption);
+    QFETCH(QRect, place);
+    QFETCH(bool, selected);
+    tavorlin::RadioGroup& group = *form_->Radiogroup1;
+    QCOMPARE(group.count(), int(std::size(cases::Items)));
+    const QRadioButton* item = group.item(index);
+    QCOMPARE(item->text(), caption);
+    QCOMPARE(QRect(item->mapTo(form_->Panel3, QPoint(0, 0)), item->size()), place);
+    QCOMPARE(item->isChecked(), selected);
+    QCOMPARE(group.itemIndex() == index, selected);
 }
 
 void WindowTest::creationDrawsHiddenThenFirstPaintDraws()
@@ -372,6 +394,63 @@ void WindowTest::typingAfterAStepReplacesTheValue()
     QCOMPARE(form_->Spin4()->text(), QStringLiteral("7"));
 }
 
+void WindowTest::pastes_data()
+{
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("stands");
+    QTest::addColumn<int>("read");
+    for (const cases::PasteCase& c : cases::PasteCases)
+        QTest::newRow(c.name) << QString::fromUtf8(c.pasted) << QString::fromUtf8(c.stands) << c.read;
+}
+
+void WindowTest::pastes()
+{
+    QFETCH(QString, pasted);
+    QFETCH(QString, stands);
+    QFETCH(int, read);
+    showForm();
+    form_->Spin1()->setFocus();
+    const int before = form_->generationCount();
+    QTest::keyClick(focusOwner(), Qt::Key_A, Qt::ControlModifier);
+    QGuiApplication::clipboard()->setText(pasted);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(form_->Spin1()->text(), stands);
+    QCOMPARE(form_->readParameters().count, read);
+    settle();
+    QCOMPARE(form_->generationCount(), before);
+}
+
+void WindowTest::wheel_data()
+{
+    QTest::addColumn<bool>("overTheFocus");
+    QTest::addColumn<int>("delta");
+    QTest::addColumn<bool>("ctrl");
+    QTest::addColumn<QString>("spin1After");
+    QTest::addColumn<QString>("spin4After");
+    for (const cases::WheelCase& c : cases::WheelCases)
+        QTest::newRow(c.name) << c.overTheFocus << c.delta << c.ctrl << QString::fromUtf8(c.spin1After)
+                              << QString::fromUtf8(c.spin4After);
+}
+
+void WindowTest::wheel()
+{
+    QFETCH(bool, overTheFocus);
+    QFETCH(int, delta);
+    QFETCH(bool, ctrl);
+    QFETCH(QString, spin1After);
+    QFETCH(QString, spin4After);
+    showForm();
+    QWidget* focus = overTheFocus ? form_->Spin1() : form_->Spin4();
+    focus->setFocus();
+    const int before = form_->generationCount();
+    wheelOver(*form_->Spin1(), delta, ctrl ? Qt::ControlModifier : Qt::NoModifier);
+    QCOMPARE(form_->Spin1()->text(), spin1After);
+    QCOMPARE(form_->Spin4()->text(), spin4After);
+    QCOMPARE(focusOwner(), focus);
+    settle();
+    QCOMPARE(form_->generationCount(), before);
+}
+
 void WindowTest::sizeTypedAndRepaintedWhileFocused_data()
 {
     QTest::addColumn<QString>("field");
@@ -412,7 +491,7 @@ void WindowTest::sizeTypedAndRepaintedWhileFocused()
     form_->Paintbox1->repaint();
     settle();
     QCOMPARE(form_->generationCount(), generations + 1);
-    QCOMPARE(errors_, QStringList());
+    QVERIFY(form_->errors.empty());
     QVERIFY(spin->hasFocus());
     QCOMPARE(spin->text(), typed);
 
@@ -521,13 +600,13 @@ void WindowTest::keys()
     settle();
     const int before = form_->generationCount();
     const QString text = form_->Spin2()->text();
-    beeps_ = 0;
+    form_->beeps = 0;
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
     QCOMPARE(form_->generationCount(), before + generations);
     settle();
     QCOMPARE(form_->generationCount(), before + generations);
-    QCOMPARE(beeps_, beeps);
+    QCOMPARE(form_->beeps, beeps);
     QCOMPARE(focusOwner(), target);
     QVERIFY(form_->isVisible());
     QCOMPARE(form_->Radiogroup1->itemIndex(), 0);
@@ -738,39 +817,20 @@ void WindowTest::exposedPart()
     QCOMPARE(form_->Paintbox1->image(), now);
 }
 
-void WindowTest::handlerFailureIsShownAndProgramGoesOn()
+void WindowTest::errorsAreShownAndTheProgramGoesOn()
 {
     showForm();
-    form_->failing = true;
-    QTest::mouseClick(form_->Button1, Qt::LeftButton);
-    settle();
-    QCOMPARE(errors_, QStringList{QStringLiteral("Nicht genügend Speicher.")});
-
-    form_->failing = false;
-    const int before = form_->generationCount();
-    QTest::mouseClick(form_->Button1, Qt::LeftButton);
-    QCOMPARE(form_->generationCount(), before + 1);
-    QCOMPARE(onScreen(*form_), expectedPresentation(*form_));
-    QCOMPARE(errors_.size(), 1);
-}
-
-void WindowTest::paintFailureIsShownOnce()
-{
-    showForm();
-    form_->failing = true;
-    for (int i = 0; i < 3; ++i) {
-        form_->Paintbox1->repaint();
-        settle();
-    }
-    QCOMPARE(errors_, QStringList{QStringLiteral("Nicht genügend Speicher.")});
-
-    // A successful generation opens the way for the next box.
-    form_->failing = false;
-    QTest::mouseClick(form_->Button1, Qt::LeftButton);
-    form_->failing = true;
-    form_->Paintbox1->repaint();
-    settle();
-    QCOMPARE(errors_.size(), 2);
+    const std::string fault = cases::errorScenarioFault<TForm1>(
+        *form_,
+        [this](cases::ErrorAction action) {
+            if (action == cases::ErrorAction::Click)
+                QTest::mouseClick(form_->Button1, Qt::LeftButton);
+            else
+                form_->Paintbox1->repaint();
+            settle();
+        },
+        [this] { return onScreen(*form_) == expectedPresentation(*form_); });
+    QVERIFY2(fault.empty(), fault.c_str());
     QVERIFY(form_->isVisible());
 }
 

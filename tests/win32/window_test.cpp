@@ -8,15 +8,17 @@
 #include "../clock_seeding.h"
 #include "../failing_form.h"
 #include "../window_cases.h"
-#include "application.h"
 #include "presentation.h"
 #include "utavorlin.h"
+#include "wide_text.h"
 
 #include <gtest/gtest.h>
 
 #include <commctrl.h>
+#include <uxtheme.h>
 
 #include <algorithm>
+#include <cstring>
 #include <cwctype>
 #include <functional>
 #include <memory>
@@ -40,7 +42,7 @@ std::ostream& operator<<(std::ostream& out, const RECT& r)
 namespace {
 
 namespace form = tavorlin::form;
-using tavorlin::application::wide;
+using tavorlin::wide;
 
 using FailingForm = tavorlin::test_support::FailingForm<TForm1>;
 namespace cases = tavorlin::test_support;
@@ -107,6 +109,24 @@ LOGFONTW fontOf(HWND window)
     return font;
 }
 
+COLORREF colourRef(long rgb) { return RGB((rgb >> 16) & 0xff, (rgb >> 8) & 0xff, rgb & 0xff); }
+
+// A panel's fill, or the colour a label's text is drawn in.
+COLORREF colourOf(HWND window)
+{
+    if (classOf(window) == WC_STATICW) {
+        HDC dc = GetDC(window);
+        SendMessageW(GetParent(window), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
+                     reinterpret_cast<LPARAM>(window));
+        const COLORREF text = GetTextColor(dc);
+        ReleaseDC(window, dc);
+        return text;
+    }
+    LOGBRUSH brush{};
+    GetObjectW(reinterpret_cast<HBRUSH>(GetWindowLongPtrW(window, GWLP_USERDATA)), sizeof brush, &brush);
+    return brush.lbColor;
+}
+
 // What the screen shows of a window's client area.
 tavorlin::PixelImage onScreen(HWND window)
 {
@@ -151,9 +171,6 @@ class WindowTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        tavorlin::application::setErrorBox(
-            [this](const std::wstring& title, const std::wstring& text) { boxes.emplace_back(title, text); });
-        tavorlin::application::setBeep([this] { ++beeps; });
         form = std::make_unique<FailingForm>();
         form->show();
         SetForegroundWindow(form->Form1);
@@ -164,8 +181,6 @@ protected:
     {
         form.reset();
         pump();
-        tavorlin::application::setErrorBox(nullptr);
-        tavorlin::application::setBeep(nullptr);
     }
 
     // Runs the message loop as the program does until nothing more arrives.
@@ -275,14 +290,66 @@ protected:
         click(window, POINT{client.right / 2, client.bottom / 2});
     }
 
+    // A turn of the wheel by `delta` with the pointer over the middle of
+    // `window`, Ctrl held or not.
+    void wheel(HWND window, int delta, bool ctrl)
+    {
+        RECT client{};
+        GetClientRect(window, &client);
+        POINT at{client.right / 2, client.bottom / 2};
+        ClientToScreen(window, &at);
+        const int width = GetSystemMetrics(SM_CXSCREEN);
+        const int height = GetSystemMetrics(SM_CYSCREEN);
+        std::vector<INPUT> inputs;
+        auto key = [&inputs](DWORD flags) {
+            INPUT input{};
+            input.type = INPUT_KEYBOARD;
+            input.ki.wVk = VK_CONTROL;
+            input.ki.dwFlags = flags;
+            inputs.push_back(input);
+        };
+        if (ctrl)
+            key(0);
+        INPUT move{};
+        move.type = INPUT_MOUSE;
+        move.mi.dx = static_cast<LONG>((at.x * 65535LL + width / 2) / (width - 1));
+        move.mi.dy = static_cast<LONG>((at.y * 65535LL + height / 2) / (height - 1));
+        move.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+        inputs.push_back(move);
+        INPUT turn = move;
+        turn.mi.dwFlags = MOUSEEVENTF_WHEEL | MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+        turn.mi.mouseData = static_cast<DWORD>(delta);
+        inputs.push_back(turn);
+        if (ctrl)
+            key(KEYEVENTF_KEYUP);
+        SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+        if (ctrl)
+            pump(keyUp(VK_CONTROL));
+        else
+            pump([](const MSG& m) { return m.message == WM_MOUSEWHEEL; });
+    }
+
+    // Puts `text` on the clipboard and pastes it into `edit` over its selection.
+    void paste(HWND edit, const std::wstring& text)
+    {
+        ASSERT_TRUE(OpenClipboard(form->Form1));
+        EmptyClipboard();
+        const std::size_t bytes = (text.size() + 1) * sizeof(wchar_t);
+        HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
+        std::memcpy(GlobalLock(memory), text.c_str(), bytes);
+        GlobalUnlock(memory);
+        SetClipboardData(CF_UNICODETEXT, memory);
+        CloseClipboard();
+        SendMessageW(edit, WM_PASTE, 0, 0);
+        pump();
+    }
+
     HWND item(int index) const { return form->Items()[static_cast<std::size_t>(index)]; }
 
     std::unique_ptr<FailingForm> form;
-    std::vector<std::pair<std::wstring, std::wstring>> boxes;
-    int beeps = 0;
 };
 
-TEST_F(WindowTest, WindowFrameAndPanels)
+TEST_F(WindowTest, WindowFrame)
 {
     EXPECT_EQ(textOf(form->Form1), L"Tavorlin-Bilder");
     EXPECT_EQ(classOf(form->Form1), L"TForm1");
@@ -296,13 +363,6 @@ TEST_F(WindowTest, WindowFrameAndPanels)
     EXPECT_TRUE(style & WS_MAXIMIZEBOX);
     EXPECT_EQ(GetMenu(form->Form1), nullptr);
     EXPECT_NE(GetClassLongPtrW(form->Form1, GCLP_HICON), 0);
-
-    for (HWND panel : {form->Panel2, form->Panel1, form->tavorlin})
-        EXPECT_EQ(placeOf(panel), (RECT{0, 0, 971, 665}));
-    EXPECT_EQ(placeOf(form->Panel3), (RECT{0, 0, 161, 665}));
-    EXPECT_EQ(placeOf(form->Paintbox1->handle()), (RECT{161, 0, 971, 665}));
-    EXPECT_EQ(GetParent(form->Panel3), form->tavorlin);
-    EXPECT_EQ(GetParent(form->Paintbox1->handle()), form->tavorlin);
 }
 
 TEST_F(WindowTest, CommonControlsSixFromTheManifest)
@@ -314,8 +374,7 @@ TEST_F(WindowTest, CommonControlsSixFromTheManifest)
     std::wstring lower(path);
     for (wchar_t& c : lower)
         c = static_cast<wchar_t>(std::towlower(c));
-    EXPECT_NE(lower.find(L"winsxs"), std::wstring::npos)
-        << "comctl32 loaded from " << tavorlin::application::utf8(path);
+    EXPECT_NE(lower.find(L"winsxs"), std::wstring::npos) << "comctl32 loaded from " << tavorlin::utf8(path);
 }
 
 class ControlTable : public WindowTest, public testing::WithParamInterface<cases::ControlCase> {
@@ -374,6 +433,11 @@ TEST_P(ControlTable, ParentPlaceTextAndFont)
         EXPECT_STREQ(font.lfFaceName, L"Verdana");
         EXPECT_EQ(font.lfWeight >= FW_BOLD, c.bold);
     }
+    if (c.colour >= 0) {
+        // Under the system's visual styles every panel shows the window's face.
+        const bool face = classOf(window) != WC_STATICW && IsThemeActive() && IsAppThemed();
+        EXPECT_EQ(colourOf(window), face ? GetSysColor(COLOR_BTNFACE) : colourRef(c.colour));
+    }
     if (classOf(window) == WC_STATICW && c.width == 0) {
         // The text is not cut off: its lines fit the label.
         HDC dc = GetDC(window);
@@ -413,26 +477,29 @@ TEST_F(WindowTest, EachFieldFollowsItsLabelAndTheItemsTheirFrame)
     EXPECT_EQ(GetWindow(item(0), GW_HWNDPREV), form->Radiogroup1);
 }
 
-TEST_F(WindowTest, ButtonAndRadioGroup)
+TEST_F(WindowTest, DefaultButton)
 {
     EXPECT_EQ(GetWindowLongPtrW(form->Button1, GWL_STYLE) & BS_TYPEMASK, BS_DEFPUSHBUTTON);
-    const RECT group = placeOf(form->Radiogroup1);
-
-    // Items 1 to 9, three to a column, column by column; "1" selected.
-    EXPECT_EQ(form->selectedItem(), 0);
-    for (int i = 0; i < 9; ++i) {
-        EXPECT_EQ(textOf(item(i)), std::to_wstring(i + 1));
-        EXPECT_EQ(SendMessageW(item(i), BM_GETCHECK, 0, 0), i == 0 ? BST_CHECKED : BST_UNCHECKED);
-        const RECT place = placeOf(item(i));
-        EXPECT_EQ(place.left, placeOf(item((i / 3) * 3)).left) << "item " << i + 1;
-        EXPECT_EQ(place.top, placeOf(item(i % 3)).top) << "item " << i + 1;
-        RECT inside{};
-        IntersectRect(&inside, &place, &group);
-        EXPECT_EQ(inside, place) << "item " << i + 1;
-    }
-    EXPECT_GT(placeOf(item(1)).top, placeOf(item(0)).top);
-    EXPECT_GT(placeOf(item(3)).left, placeOf(item(0)).left);
 }
+
+class GroupItems : public WindowTest, public testing::WithParamInterface<std::size_t> {};
+
+TEST_P(GroupItems, CaptionPlaceAndCheck)
+{
+    const cases::ItemCase& c = cases::Items[GetParam()];
+    ASSERT_EQ(form->Items().size(), std::size(cases::Items));
+    HWND window = item(static_cast<int>(GetParam()));
+    EXPECT_EQ(textOf(window), wide(c.caption));
+    EXPECT_EQ(GetParent(window), form->Panel3);
+    EXPECT_EQ(placeOf(window), (RECT{c.left, c.top, c.left + c.width, c.top + c.height}));
+    EXPECT_EQ(SendMessageW(window, BM_GETCHECK, 0, 0), c.selected ? BST_CHECKED : BST_UNCHECKED);
+    EXPECT_EQ(form->selectedItem() == static_cast<int>(GetParam()), c.selected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Radiogroup1, GroupItems, testing::Range(std::size_t{0}, std::size(cases::Items)),
+                         [](const auto& row) {
+                             return std::string("Item") + cases::Items[row.param].caption;
+                         });
 
 TEST(WindowStart, TwoGenerationsOneHiddenInFormCreate)
 {
@@ -504,6 +571,43 @@ TEST_P(SpinStepping, ArrowsStepLeavingBringsIntoRange)
 }
 
 INSTANTIATE_TEST_SUITE_P(Window, SpinStepping, testing::ValuesIn(cases::StepCases),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+class Pastes : public WindowTest, public testing::WithParamInterface<cases::PasteCase> {};
+
+TEST_P(Pastes, ThePastedTextIsReadAsItStands)
+{
+    const cases::PasteCase& c = GetParam();
+    HWND edit = form->Spin1()->edit();
+    SetFocus(edit);
+    SendMessageW(edit, EM_SETSEL, 0, -1);
+    const int before = form->generationCount();
+    paste(edit, wide(c.pasted));
+    EXPECT_EQ(form->Spin1()->text(), c.stands);
+    EXPECT_EQ(form->readParameters().count, c.read);
+    EXPECT_EQ(form->generationCount(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Window, Pastes, testing::ValuesIn(cases::PasteCases),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+class Wheel : public WindowTest, public testing::WithParamInterface<cases::WheelCase> {};
+
+TEST_P(Wheel, OnlyTheFieldWithTheFocusStepsByOne)
+{
+    const cases::WheelCase& c = GetParam();
+    HWND focus = c.overTheFocus ? form->Spin1()->edit() : form->Spin4()->edit();
+    SetFocus(focus);
+    pump();
+    const int before = form->generationCount();
+    wheel(form->Spin1()->edit(), c.delta, c.ctrl);
+    EXPECT_EQ(form->Spin1()->text(), c.spin1After);
+    EXPECT_EQ(form->Spin4()->text(), c.spin4After);
+    EXPECT_EQ(GetFocus(), focus);
+    EXPECT_EQ(form->generationCount(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Window, Wheel, testing::ValuesIn(cases::WheelCases),
                          [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(WindowTest, TypingAfterAStepReplacesTheValue)
@@ -597,7 +701,7 @@ TEST_P(EnterAndEscape, EnterDrawsFromButtonAndGroupBeepsInAField)
     const std::string text = form->Spin2()->text();
     key(virtualKey(c.key));
     EXPECT_EQ(form->generationCount(), before + c.generations);
-    EXPECT_EQ(beeps, c.beeps);
+    EXPECT_EQ(form->beeps, c.beeps);
     EXPECT_EQ(GetFocus(), target);
     EXPECT_TRUE(IsWindowVisible(form->Form1));
     EXPECT_EQ(form->selectedItem(), 0);
@@ -733,30 +837,21 @@ TEST_F(WindowTest, UncoveredPartShowsThePictureAgain)
     EXPECT_EQ(onScreen(form->Paintbox1->handle()), form->shownImage());
 }
 
-TEST_F(WindowTest, ErrorsShownWithTheDotRuleAndTheProgramGoesOn)
+TEST_F(WindowTest, ErrorsAreShownAndTheProgramGoesOn)
 {
-    form->failing = true;
-    click(form->Button1);
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].first, L"Tavorlin-Bilder");
-    EXPECT_EQ(boxes[0].second, L"Nicht genügend Speicher.");
-
-    // A failing paint shows its box once, however often it repaints...
     HWND box = form->Paintbox1->handle();
-    for (int i = 0; i < 3; ++i) {
-        InvalidateRect(box, nullptr, FALSE);
-        pump();
-    }
-    EXPECT_EQ(boxes.size(), 2u);
-    // ...until a generation succeeds again.
-    form->failing = false;
-    InvalidateRect(box, nullptr, FALSE);
-    pump();
-    EXPECT_EQ(boxes.size(), 2u);
-    form->failing = true;
-    InvalidateRect(box, nullptr, FALSE);
-    pump();
-    EXPECT_EQ(boxes.size(), 3u);
+    const std::string fault = cases::errorScenarioFault<TForm1>(
+        *form,
+        [this, box](cases::ErrorAction action) {
+            if (action == cases::ErrorAction::Click) {
+                click(form->Button1);
+            } else {
+                InvalidateRect(box, nullptr, FALSE);
+                pump();
+            }
+        },
+        [this, box] { return onScreen(box) == expectedPresentation(*form); });
+    EXPECT_EQ(fault, "");
     EXPECT_TRUE(IsWindow(form->Form1));
 }
 
