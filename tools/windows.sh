@@ -2,9 +2,9 @@
 # SPDX-FileCopyrightText: 2026 The Tavorlin-Bilder developers
 # SPDX-License-Identifier: MIT
 # The Windows build (mingw-w64, cmake/mingw-w64-x86_64.cmake) and its programs
-# under Wine, in a private prefix made for the run and ended with it.
+# under Wine, in a private prefix made for the run and removed with it.
 #
-#   bash tools/windows.sh build    installs what is missing, cross-builds into build/windows
+#   bash tools/windows.sh build    installs what is missing of tools/deps.sh, cross-builds into build/windows
 #   bash tools/windows.sh test     build, then every test of that build under Wine (ctest)
 #   bash tools/windows.sh bench    build, then the picture benchmark under Wine
 #
@@ -77,10 +77,13 @@ REG
 }
 
 # Ends the wineserver of this run's prefix, and with it every program still
-# running in it; other prefixes are left alone.
+# running in it, then removes the prefix: about 700 MB, nearly all of it Wine's
+# own DLLs copied in. Other prefixes are left alone.
 wine_prefix_stop() {
     if [ -n "${WINEPREFIX:-}" ] && [ -d "$WINEPREFIX" ]; then
         wineserver -k 2>/dev/null || true
+        wineserver -w 2>/dev/null || true
+        rm -rf "$WINEPREFIX"
     fi
 }
 

@@ -22,6 +22,9 @@ SpinEdit::SpinEdit(const form::SpinEntry& entry, QWidget* parent) : QAbstractSpi
     setFocusPolicy(Qt::StrongFocus);
     setCorrectionMode(CorrectToPreviousValue);
     setText(QString::number(entry.value));
+    // The line edit keeps two pixels free at either side, too many in a field
+    // this narrow for four digits and the cursor: one of each is taken back.
+    lineEdit()->setTextMargins(-1, 0, -1, 0);
 }
 
 int SpinEdit::value() const { return spinValue(text().toStdString(), entry_); }

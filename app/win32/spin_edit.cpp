@@ -37,6 +37,9 @@ SpinEdit::SpinEdit(HWND parent, const form::SpinEntry& entry, int editId, int up
     MoveWindow(edit_, entry.place.left, entry.place.top, entry.place.width - buttonsWidth, entry.place.height,
                FALSE);
     MoveWindow(upDown_, right - buttonsWidth, entry.place.top, buttonsWidth, entry.place.height, FALSE);
+    // The font's own margins leave too little of the narrow edit for four
+    // digits; one pixel each side lets the widest value show whole.
+    SendMessageW(edit_, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELPARAM(1, 1));
     // A position that is never at an end, so both buttons always answer.
     SendMessageW(upDown_, UDM_SETRANGE32, static_cast<WPARAM>(-1), 1);
     SendMessageW(upDown_, UDM_SETPOS32, 0, 0);

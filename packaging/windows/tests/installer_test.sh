@@ -34,6 +34,9 @@ if [ -z "$entry" ]; then
 else
     wine reg query "$entry" /v DisplayVersion 2>/dev/null | tr -d '\r' | grep -q 'REG_SZ *1\.' \
         || fail "the entry under installed programs has no version"
+    location=$(wine reg query "$entry" /v InstallLocation 2>/dev/null | tr -d '\r' | sed -n 's/.*REG_SZ *//p')
+    [ "$location" = 'C:\Program Files\Tavorlin-Bilder\' ] \
+        || fail "the entry under installed programs gives the location '$location'"
 fi
 
 wine msiexec /x "$msi_windows" /qn
