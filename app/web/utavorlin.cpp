@@ -112,7 +112,9 @@ struct TForm1::Builder {
     {
         val element = create("div", parent, entry.name);
         element.set("className", val("panel"));
-        setStyle(element, "backgroundColor", cssColour(entry.colour));
+        // The page draws its own controls, in no system's visual style.
+        if (form::panelFill(false) == form::PanelFill::OwnColour)
+            setStyle(element, "backgroundColor", cssColour(entry.colour));
         return element;
     }
 
