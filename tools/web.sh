@@ -50,7 +50,7 @@ web_main() {
         ;;
     serve)
         install_deps web
-        web_configure -DBUILD_TESTING=OFF
+        web_configure
         web_build --target tavorlin-bilder-web web_zip
         local port=${TAVORLIN_WEB_PORT:-8019}
         echo "Tavorlin-Bilder in the browser: http://127.0.0.1:$port/ (Ctrl+C ends it)"
