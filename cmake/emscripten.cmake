@@ -16,7 +16,8 @@ set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env "NODE_PATH=${TAVORLIN_DEBI
 
 # The window's events catch what a generation throws: the browser's own
 # exception handling, which costs nothing until something is thrown. The
-# picture's fills and copies run four pixels at a time with WebAssembly's SIMD,
-# and the whole program is optimised as one at the link.
-set(CMAKE_CXX_FLAGS_INIT "-fwasm-exceptions -msimd128 -flto")
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-fwasm-exceptions -flto")
+# picture's fills run four pixels at a time with WebAssembly's SIMD, its row
+# copies are the engine's block copies (bulk memory), and the whole program is
+# optimised as one at the link.
+set(CMAKE_CXX_FLAGS_INIT "-fwasm-exceptions -msimd128 -mbulk-memory -flto")
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-fwasm-exceptions -mbulk-memory -flto")

@@ -19,14 +19,19 @@ void fillRow(Pixel* first, Pixel* last, Pixel value)
 
 // Copies of rows make up most of the final paint. The C library's memcpy takes
 // the string-move instruction for rows of this length, which is slower here
-// than plain wide stores; x86-64 gets AVX variants chosen at load time.
+// than plain wide stores; x86-64 gets AVX variants chosen at load time. In
+// WebAssembly memcpy is the engine's own block copy, faster than any loop.
 #if defined(__x86_64__) && defined(__GNUC__) && defined(__ELF__) && !defined(__SANITIZE_ADDRESS__)
 __attribute__((target_clones("avx512f", "avx2", "default")))
 #endif
 void copyRow(const Pixel* from, Pixel* to, std::size_t count)
 {
+#if defined(__wasm_bulk_memory__)
+    std::memcpy(to, from, count * sizeof(Pixel));
+#else
     for (std::size_t i = 0; i < count; ++i)
         to[i] = from[i];
+#endif
 }
 
 } // namespace
