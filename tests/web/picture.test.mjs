@@ -111,13 +111,28 @@ test('the page loads nothing from elsewhere and keeps nothing', async () => {
     await page.keyboard.press('Tab');
     for (const url of requests)
         assert.ok(url.startsWith(tests.url) || url.startsWith('data:'), url);
-    const kept = await page.evaluate(async () => ({
-        cookies: document.cookie,
-        local: localStorage.length,
-        session: sessionStorage.length,
-        databases: (await indexedDB.databases()).length,
-    }));
-    assert.deepEqual(kept, { cookies: '', local: 0, session: 0, databases: 0 });
+    const kept = await page.evaluate(async () => {
+        // Every Web Storage area the page can reach, the lasting one and the
+        // one per tab alike.
+        const areas = [];
+        for (const name in window) {
+            try {
+                if (window[name] instanceof Storage)
+                    areas.push(window[name].length);
+            } catch {
+                // A property the page may not read holds nothing of ours.
+            }
+        }
+        return {
+            cookies: document.cookie,
+            storageAreas: areas.length,
+            storedItems: areas.reduce((sum, items) => sum + items, 0),
+            databases: (await indexedDB.databases()).length,
+        };
+    });
+    const { storageAreas, ...contents } = kept;
+    assert.ok(storageAreas >= 2, `only ${storageAreas} storage areas found`);
+    assert.deepEqual(contents, { cookies: '', storedItems: 0, databases: 0 });
     assert.deepEqual((await context.cookies()).length, 0);
     await context.close();
 });
