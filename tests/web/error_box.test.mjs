@@ -64,7 +64,11 @@ test('the shared error scenario: a failing paint shows its box once, until a gen
         } else {
             widths.reverse();
             await page.setViewport({ width: widths[0], height: 665 });
-            await paintedSince(page, paints);
+            // A failing paint puts nothing on the canvas: the request is
+            // handled once the paint box has its new size.
+            await page.waitFor((width) => document.getElementById('Paintbox1').width === width, widths[0] - 161);
+            if (!step.failing)
+                await paintedSince(page, paints);
         }
         await settle(page);
         assert.equal((await seen(page)).boxes, step.boxes, step.what);

@@ -22,7 +22,7 @@
 // through WebKitWebDriver, under an X server of its own.
 
 import { execFileSync, spawn } from 'node:child_process';
-import { cpSync, createReadStream, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { cpSync, createReadStream, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { stat } from 'node:fs/promises';
 import { createServer } from 'node:http';
 import { createRequire } from 'node:module';
@@ -276,27 +276,34 @@ async function launchWebKit() {
     const { Builder } = await import('selenium-webdriver');
     const { default: remote } = await import('selenium-webdriver/remote/index.js');
     const xvfb = await startXvfb();
+    // MiniBrowser's toolbar keeps its window some 450 pixels wide at least;
+    // a style of its own shrinks it, so a phone's width fits.
+    const config = mkdtempSync(join(tmpdir(), 'tavorlin-webkit-'));
+    mkdirSync(join(config, 'gtk-3.0'));
+    writeFileSync(join(config, 'gtk-3.0', 'gtk.css'),
+        '* { min-width: 0; min-height: 0; padding: 0; margin: 0; font-size: 1px; border-width: 0; }\n');
     // The driver is given by its path, so selenium looks for none of its own.
     const service = new remote.DriverService.Builder(programs.webkit)
         .setHostname('127.0.0.1')
-        .setEnvironment({ ...process.env, DISPLAY: xvfb.display })
+        .setEnvironment({ ...process.env, DISPLAY: xvfb.display, XDG_CONFIG_HOME: config })
         .build();
     const driver = await new Builder()
         .usingServer(await service.start())
         .withCapabilities({
             browserName: 'MiniBrowser',
-            'webkitgtk:browserOptions': { binary: miniBrowser, args: ['--automation'] },
+            'webkitgtk:browserOptions': { binary: miniBrowser, args: ['--automation', '--enable-dns-prefetching=false'] },
         })
         .build();
     const window = driver.manage().window();
     let current = null;
     return {
         driver,
+        turned: { x: 0, y: 0 },
         async openPage(url, options) {
             // One window serves every page in turn: a page is its document,
             // and a page opened ends the one before.
             current?.end();
-            current = new WebKitPage(driver, window, options);
+            current = new WebKitPage(this, driver, window, options);
             return current;
         },
         async close() {
@@ -305,6 +312,7 @@ async function launchWebKit() {
             } finally {
                 await service.kill();
                 xvfb.stop();
+                rmSync(config, { recursive: true, force: true });
             }
         },
     };
@@ -318,7 +326,8 @@ const seleniumKeys = {
 };
 
 class WebKitPage {
-    constructor(driver, window, { viewport, ratio }) {
+    constructor(browser, driver, window, { viewport, ratio }) {
+        this.browser = browser;
         this.driver = driver;
         this.window = window;
         this.viewport = viewport;
@@ -339,8 +348,7 @@ class WebKitPage {
         await this.setViewport(this.viewport);
         // WebKitWebDriver sets no density: the instrument plays it to the page.
         const address = new URL(url);
-        if (this.ratio !== 1)
-            address.searchParams.set('ratio', this.ratio);
+        address.searchParams.set('ratio', this.ratio);
         await this.driver.get(address.href);
     }
 
@@ -351,7 +359,7 @@ class WebKitPage {
             `const done = arguments[arguments.length - 1];
              Promise.resolve().then(() => (${source})(...Array.from(arguments).slice(0, -1)))
                  .then((value) => done({ value: value === undefined ? null : value }),
-                       (error) => done({ error: String(error && error.stack || error) }));`,
+                       (error) => done({ error: String(error) + '\\n' + (error && error.stack) }));`,
             ...args).then((result) => {
             if (result.error)
                 throw new Error(result.error);
@@ -392,11 +400,16 @@ class WebKitPage {
         });
     }
 
+    // WebKitWebDriver sends the difference from the turn it sent last, as if
+    // the amounts were positions: it is given the running sum.
     wheel(x, y, deltaY, { deltaX = 0, ctrl = false } = {}) {
+        const turned = this.browser.turned;
+        turned.x += Math.round(deltaX);
+        turned.y += Math.round(deltaY);
         return this.actions((actions, Key) => {
             if (ctrl)
                 actions.keyDown(Key.CONTROL);
-            actions.scroll(Math.round(x), Math.round(y), Math.round(deltaX), Math.round(deltaY));
+            actions.scroll(Math.round(x), Math.round(y), turned.x, turned.y);
             if (ctrl)
                 actions.keyUp(Key.CONTROL);
         });
