@@ -1,0 +1,91 @@
+// SPDX-FileCopyrightText: 2026 The Tavorlin-Bilder developers
+// SPDX-License-Identifier: MIT
+
+// The page's start, run before the window's script: it checks what the window
+// needs and, until the window stands, turns every failure into a message in
+// the page, since the error box is the window's own and does not exist yet.
+// Written for old engines too (no let, no arrow functions): it is what such
+// an engine must still run to say what it lacks.
+(function () {
+    'use strict';
+
+    var started = false;
+    var failed = false;
+
+    function lacking() {
+        var lacks = [];
+        if (typeof WebAssembly !== 'object' || typeof WebAssembly.instantiate !== 'function')
+            lacks.push('WebAssembly');
+        if (typeof ResizeObserver !== 'function')
+            lacks.push('ResizeObserver');
+        if (typeof window.matchMedia !== 'function')
+            lacks.push('matchMedia');
+        if (typeof Promise !== 'function')
+            lacks.push('Promise');
+        return lacks;
+    }
+
+    function paragraph(parent, text, className) {
+        var p = document.createElement('p');
+        p.textContent = text;
+        if (className)
+            p.className = className;
+        parent.appendChild(p);
+    }
+
+    function show(cause, detail) {
+        var box = document.createElement('section');
+        box.id = 'start-failure';
+        box.setAttribute('role', 'alert');
+        var heading = document.createElement('h1');
+        heading.textContent = 'Tavorlin-Bilder kann nicht starten';
+        box.appendChild(heading);
+        paragraph(box, cause);
+        paragraph(box, 'Bitte öffnen Sie die Seite in einem aktuellen Browser, ' +
+                           'etwa Firefox, Chrome, Edge oder Safari in einer neuen Version.');
+        if (detail)
+            paragraph(box, 'Technisch: ' + detail, 'detail');
+        // What the window built before it failed is not a window to use.
+        document.body.className += ' start-failed';
+        document.body.insertBefore(box, document.body.firstChild);
+    }
+
+    function fail(cause, detail) {
+        if (started || failed)
+            return;
+        failed = true;
+        if (document.body)
+            show(cause, detail);
+        else
+            document.addEventListener('DOMContentLoaded', function () { show(cause, detail); });
+    }
+
+    function failedWith(what) {
+        fail('Beim Start ist ein Fehler aufgetreten.', what ? String(what) : '');
+    }
+
+    var lacks = lacking();
+    window.Module = {
+        // Without what it needs, the window is not even tried.
+        noInitialRun: lacks.length > 0,
+        onAbort: failedWith,
+        // After main: the window stands, and its error box takes over.
+        postRun: [function () { started = true; }]
+    };
+
+    // Captured, to see a script that does not load as well as one that throws.
+    window.addEventListener('error', function (event) {
+        var target = event.target;
+        if (target && target.tagName === 'SCRIPT')
+            fail('Eine Datei der Seite fehlt: ' + (target.getAttribute('src') || '') + '.');
+        else if (target === window || !target || !target.tagName)
+            failedWith(event.error || event.message);
+    }, true);
+    window.addEventListener('unhandledrejection', function (event) { failedWith(event.reason); });
+
+    if (lacks.length > 0) {
+        fail(lacks[0] === 'WebAssembly' ?
+                 'Dieser Browser führt kein WebAssembly aus, oder es ist in ihm abgeschaltet.' :
+                 'Diesem Browser fehlt, was die Seite braucht: ' + lacks.join(', ') + '.');
+    }
+})();
