@@ -33,7 +33,9 @@
         parent.appendChild(p);
     }
 
-    function show(cause, detail) {
+    var currentBrowser = 'einem aktuellen Browser, etwa Firefox, Chrome, Edge oder Safari in einer neuen Version';
+
+    function show(cause, advice, detail) {
         var box = document.createElement('section');
         box.id = 'start-failure';
         box.setAttribute('role', 'alert');
@@ -41,8 +43,7 @@
         heading.textContent = 'Tavorlin-Bilder kann nicht starten';
         box.appendChild(heading);
         paragraph(box, cause);
-        paragraph(box, 'Bitte öffnen Sie die Seite in einem aktuellen Browser, ' +
-                           'etwa Firefox, Chrome, Edge oder Safari in einer neuen Version.');
+        paragraph(box, advice);
         if (detail)
             paragraph(box, 'Technisch: ' + detail, 'detail');
         // What the window built before it failed is not a window to use.
@@ -50,24 +51,33 @@
         document.body.insertBefore(box, document.body.firstChild);
     }
 
-    function fail(cause, detail) {
+    function fail(cause, advice, detail) {
         if (started || failed)
             return;
         failed = true;
         if (document.body)
-            show(cause, detail);
+            show(cause, advice, detail);
         else
-            document.addEventListener('DOMContentLoaded', function () { show(cause, detail); });
+            document.addEventListener('DOMContentLoaded', function () { show(cause, advice, detail); });
     }
 
+    function lacks(what) {
+        fail(what, 'Bitte öffnen Sie die Seite in ' + currentBrowser + '.');
+    }
+
+    // An exception of the window's own code says nothing to a reader; an
+    // engine's error or the runtime's reason may help whoever is asked.
     function failedWith(what) {
-        fail('Beim Start ist ein Fehler aufgetreten.', what ? String(what) : '');
+        var detail = what instanceof Error ? what.message : typeof what === 'string' ? what : '';
+        fail('Beim Start ist ein Fehler aufgetreten.',
+             'Bitte laden Sie die Seite neu. Bleibt der Fehler, öffnen Sie sie bitte in ' + currentBrowser + '.',
+             detail);
     }
 
-    var lacks = lacking();
+    var missing = lacking();
     window.Module = {
         // Without what it needs, the window is not even tried.
-        noInitialRun: lacks.length > 0,
+        noInitialRun: missing.length > 0,
         onAbort: failedWith,
         // After main: the window stands, and its error box takes over.
         postRun: [function () { started = true; }]
@@ -77,15 +87,16 @@
     window.addEventListener('error', function (event) {
         var target = event.target;
         if (target && target.tagName === 'SCRIPT')
-            fail('Eine Datei der Seite fehlt: ' + (target.getAttribute('src') || '') + '.');
+            fail('Eine Datei der Seite fehlt: ' + (target.getAttribute('src') || '') + '.',
+                 'Bitte laden Sie die Seite neu, oder entpacken Sie alle Dateien der Seite in einen Ordner.');
         else if (target === window || !target || !target.tagName)
             failedWith(event.error || event.message);
     }, true);
     window.addEventListener('unhandledrejection', function (event) { failedWith(event.reason); });
 
-    if (lacks.length > 0) {
-        fail(lacks[0] === 'WebAssembly' ?
-                 'Dieser Browser führt kein WebAssembly aus, oder es ist in ihm abgeschaltet.' :
-                 'Diesem Browser fehlt, was die Seite braucht: ' + lacks.join(', ') + '.');
+    if (missing.length > 0) {
+        lacks(missing[0] === 'WebAssembly' ?
+                  'Dieser Browser führt kein WebAssembly aus, oder es ist in ihm abgeschaltet.' :
+                  'Diesem Browser fehlt, was die Seite braucht: ' + missing.join(', ') + '.');
     }
 })();

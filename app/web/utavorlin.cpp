@@ -115,12 +115,17 @@ std::optional<form::Arrow> arrow(const std::string& key)
 class EventSink {
 public:
     explicit EventSink(TForm1* window) : window_(window) {}
-    void handle(int event, int index, val domEvent) const { window_->handleEvent(event, index, domEvent); }
+    void handle(int event, int index, val domEvent) const
+    {
+        if (window_)
+            window_->handleEvent(event, index, domEvent);
+    }
     // A resize observer's report comes with the observer.
     void resized(val entries, val /*observer*/) const
     {
-        window_->handleEvent(static_cast<int>(TForm1::Event::PaintBoxResized), 0, entries);
+        handle(static_cast<int>(TForm1::Event::PaintBoxResized), 0, entries);
     }
+    void detach() { window_ = nullptr; }
 
 private:
     TForm1* window_;
@@ -262,6 +267,18 @@ TForm1::TForm1()
     // every engine reports; the density has its own watch.
     observer_ = val::global("ResizeObserver").new_(events_["resized"].call<val>("bind", events_));
     observer_.call<void>("observe", Paintbox1);
+}
+
+TForm1::~TForm1()
+{
+    // Only a window that failed while it was built goes before the page:
+    // what it built goes with it, and what the page still reports reaches
+    // nothing.
+    events_.call<void>("detach");
+    if (!observer_.isNull())
+        observer_.call<void>("disconnect");
+    if (!Form1.isNull())
+        Form1.call<void>("remove");
 }
 
 void TForm1::createControls()
@@ -689,5 +706,6 @@ EMSCRIPTEN_BINDINGS(tavorlin_window)
 {
     emscripten::class_<EventSink>("EventSink")
         .function("handle", &EventSink::handle)
-        .function("resized", &EventSink::resized);
+        .function("resized", &EventSink::resized)
+        .function("detach", &EventSink::detach);
 }

@@ -19,7 +19,7 @@
 class TForm1 : public tavorlin::FrontEnd, public tavorlin::FormCore {
 public:
     TForm1();
-    ~TForm1() override = default;
+    ~TForm1() override;
 
     // The page's events, by what they come from; the listeners that the
     // window adds call handleEvent with one of these and the control's index.
