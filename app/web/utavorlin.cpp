@@ -588,8 +588,12 @@ void TForm1::selectFieldText(int field) { fields_.at(static_cast<std::size_t>(fi
 
 void TForm1::markSelected(int item)
 {
-    // A checked radio button is its group's only stop for Tab.
+    // A checked radio button is its group's only stop for Tab; saying so on
+    // the others too tells tools that check targets which one a pointer
+    // must reach by itself and which ones the arrow keys reach from there.
     items_.at(static_cast<std::size_t>(item)).set("checked", true);
+    for (std::size_t i = 0; i < items_.size(); ++i)
+        items_[i].set("tabIndex", static_cast<int>(i) == item ? 0 : -1);
 }
 
 void TForm1::beep()
