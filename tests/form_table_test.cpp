@@ -211,8 +211,8 @@ TEST_P(Arrange, PanelBesideOrAboveThePictureContentTallEnoughForThePanel)
     const auto same = [](const form::Place& a, const form::Place& b) {
         return a.left == b.left && a.top == b.top && a.width == b.width && a.height == b.height;
     };
-    EXPECT_TRUE(same(at.panel3, c.panel3)) << at.panel3.left << "," << at.panel3.top << " " << at.panel3.width
-                                           << "x" << at.panel3.height;
+    EXPECT_TRUE(same(at.panel3, c.panel3))
+        << at.panel3.left << "," << at.panel3.top << " " << at.panel3.width << "x" << at.panel3.height;
     EXPECT_TRUE(same(at.paintbox1, c.paintbox1)) << at.paintbox1.left << "," << at.paintbox1.top << " "
                                                  << at.paintbox1.width << "x" << at.paintbox1.height;
     EXPECT_EQ(at.contentHeight, c.contentHeight);

@@ -387,7 +387,8 @@ void TForm1::arrange()
     val root = document_["documentElement"];
     const int scale = panelScale();
     const int height = window["innerHeight"].as<int>();
-    form::Arrangement at = form::arrange(window["innerWidth"].as<int>(), height, form::Flow::Scrolling, scale);
+    form::Arrangement at =
+        form::arrange(window["innerWidth"].as<int>(), height, form::Flow::Scrolling, scale);
     // Taller than the browser, the page gets a scroll bar, which may take
     // its width from the page's.
     const bool scrolls = at.contentHeight > height;
@@ -588,9 +589,8 @@ void TForm1::selectFieldText(int field) { fields_.at(static_cast<std::size_t>(fi
 
 void TForm1::markSelected(int item)
 {
-    // A checked radio button is its group's only stop for Tab; saying so on
-    // the others too tells tools that check targets which one a pointer
-    // must reach by itself and which ones the arrow keys reach from there.
+    // A checked radio button is its group's only stop for Tab, the others
+    // reached from it with the arrow keys; each item says which it is.
     items_.at(static_cast<std::size_t>(item)).set("checked", true);
     for (std::size_t i = 0; i < items_.size(); ++i)
         items_[i].set("tabIndex", static_cast<int>(i) == item ? 0 : -1);
@@ -655,10 +655,7 @@ std::uint32_t TForm1::clockSeed() const
     return static_cast<std::uint32_t>(static_cast<std::uint64_t>(val::global("Date").call<double>("now")));
 }
 
-tavorlin::Size TForm1::paintBoxSize() const
-{
-    return box_;
-}
+tavorlin::Size TForm1::paintBoxSize() const { return box_; }
 
 void TForm1::showPixels(const tavorlin::PixelImage& image, const tavorlin::Region& area)
 {
