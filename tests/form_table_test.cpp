@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -191,5 +192,73 @@ const AccessibleCase accessibleCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Controls, Accessible, testing::ValuesIn(accessibleCases),
                          [](const auto& row) { return std::string(row.param.name); });
+
+struct ArrangeCase {
+    const char* name;
+    int width, height;
+    form::Flow flow;
+    int scale;
+    form::Place panel3, paintbox1;
+    int contentHeight;
+};
+
+class Arrange : public testing::TestWithParam<ArrangeCase> {};
+
+TEST_P(Arrange, PanelBesideOrAboveThePictureContentTallEnoughForThePanel)
+{
+    const ArrangeCase& c = GetParam();
+    const form::Arrangement at = form::arrange(c.width, c.height, c.flow, c.scale);
+    const auto same = [](const form::Place& a, const form::Place& b) {
+        return a.left == b.left && a.top == b.top && a.width == b.width && a.height == b.height;
+    };
+    EXPECT_TRUE(same(at.panel3, c.panel3))
+        << at.panel3.left << "," << at.panel3.top << " " << at.panel3.width << "x" << at.panel3.height;
+    EXPECT_TRUE(same(at.paintbox1, c.paintbox1)) << at.paintbox1.left << "," << at.paintbox1.top << " "
+                                                 << at.paintbox1.width << "x" << at.paintbox1.height;
+    EXPECT_EQ(at.contentHeight, c.contentHeight);
+    // A page never scrolls sideways: nothing reaches past its width.
+    if (c.flow == form::Flow::Scrolling) {
+        EXPECT_LE(at.panel3.left + at.panel3.width, c.width);
+        EXPECT_LE(at.paintbox1.left + at.paintbox1.width, c.width);
+    }
+    EXPECT_LE(at.paintbox1.top + at.paintbox1.height, at.contentHeight);
+}
+
+using form::Flow;
+// The panel's controls reach down to 354 (Label1), so it needs 370, twice
+// that on a touch screen. 322 is the narrowest width with the picture beside
+// the panel at least as wide as the panel.
+// clang-format off
+const ArrangeCase arrangeCases[] = {
+    {"Designed", 971, 665, Flow::Fixed, 1, {0, 0, 161, 665}, {161, 0, 810, 665}, 665},
+    {"DesktopTooSmallCutsThePanel", 100, 50, Flow::Fixed, 1, {0, 0, 161, 50}, {161, 0, 0, 50}, 50},
+    {"DesktopNarrowKeepsThePanelBeside", 300, 700, Flow::Fixed, 1, {0, 0, 161, 700}, {161, 0, 139, 700}, 700},
+    {"Laptop", 1280, 800, Flow::Scrolling, 1, {0, 0, 161, 800}, {161, 0, 1119, 800}, 800},
+    {"FourK", 3840, 2160, Flow::Scrolling, 1, {0, 0, 161, 2160}, {161, 0, 3679, 2160}, 2160},
+    {"PhoneWithAMouse", 390, 844, Flow::Scrolling, 1, {0, 0, 161, 844}, {161, 0, 229, 844}, 844},
+    {"NarrowestBeside", 322, 600, Flow::Scrolling, 1, {0, 0, 161, 600}, {161, 0, 161, 600}, 600},
+    {"WidestStacked", 321, 600, Flow::Scrolling, 1, {0, 0, 321, 370}, {0, 370, 321, 321}, 691},
+    {"Zoom400", 320, 200, Flow::Scrolling, 1, {0, 0, 320, 370}, {0, 370, 320, 320}, 690},
+    {"Zoom300ScrollsBesideThePicture", 426, 266, Flow::Scrolling, 1, {0, 0, 161, 370}, {161, 0, 265, 266}, 370},
+    {"StackedTallWindowScrollsNot", 320, 1000, Flow::Scrolling, 1, {0, 0, 320, 370}, {0, 370, 320, 630}, 1000},
+    {"PhoneTouch", 390, 844, Flow::Scrolling, 2, {0, 0, 390, 740}, {0, 740, 390, 390}, 1130},
+    {"LaptopTouch", 1280, 800, Flow::Scrolling, 2, {0, 0, 322, 800}, {322, 0, 958, 800}, 800},
+    {"NoArea", 0, 0, Flow::Scrolling, 1, {0, 0, 0, 370}, {0, 370, 0, 0}, 370},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Sizes, Arrange, testing::ValuesIn(arrangeCases),
+                         [](const testing::TestParamInfo<ArrangeCase>& c) { return c.param.name; });
+
+TEST(Arrange, ThePanelHeightReachesBelowTheLowestControl)
+{
+    int lowest = form::Button1.place.top + form::Button1.place.height;
+    for (const form::LabelEntry* label : form::Labels)
+        lowest = std::max(lowest, label->place.top + label->place.height);
+    for (const form::SpinEntry* field : form::Spins)
+        lowest = std::max(lowest, field->place.top + field->place.height);
+    lowest = std::max(lowest, form::Radiogroup1.place.top + form::Radiogroup1.place.height);
+    EXPECT_GT(form::Panel3ContentHeight, lowest);
+}
 
 } // namespace

@@ -338,18 +338,50 @@ void buildPanel3(Builder& builder)
     }
 }
 
+// How a window's content may flow. A desktop window's client area has no
+// scroll bar: too small, it cuts the panel, as the window was designed, and
+// the user makes it larger. A page scrolls up and down, so where it is small
+// the panel stays whole and the page scrolls to every control.
+enum class Flow { Fixed, Scrolling };
+
+// The panel's height for its controls: down to the lowest one (Label1), with
+// the margin it keeps above the first (Label6 at 16).
+constexpr int Panel3ContentHeight = Label1.place.top + Label1.place.height + Label6.place.top;
+
+// On a touch screen the panel is drawn at this scale: its step buttons, half
+// a field's height, become 24 px and its items' buttons more, the size a
+// finger hits, and its text stays in proportion to them.
+constexpr int TouchPanelScale = 2;
+
 // Panel3 and the paint box within a client area of the given size; the
-// panels above them fill it.
+// panels above them fill it, and contentHeight is how tall they are: the
+// client area's height, or more where the content scrolls.
 struct Arrangement {
     Place panel3;
     Place paintbox1;
+    int contentHeight;
 };
-constexpr Arrangement arrange(int clientWidth, int clientHeight)
+constexpr Arrangement arrange(int clientWidth, int clientHeight, Flow flow = Flow::Fixed, int panelScale = 1)
 {
     const int width = clientWidth > 0 ? clientWidth : 0;
     const int height = clientHeight > 0 ? clientHeight : 0;
-    const int rest = width > Panel3Width ? width - Panel3Width : 0;
-    return {{0, 0, Panel3Width, height}, {Panel3Width, 0, rest, height}};
+    const int scale = panelScale > 1 ? panelScale : 1;
+    const int panelWidth = Panel3Width * scale;
+    const int panelHeight = Panel3ContentHeight * scale;
+    const int rest = width > panelWidth ? width - panelWidth : 0;
+    if (flow == Flow::Fixed)
+        return {{0, 0, panelWidth, height}, {panelWidth, 0, rest, height}, height};
+    // A picture beside the panel narrower than the panel itself shows too
+    // little of the picture to be worth the panel's side: a phone held
+    // upright, or a window zoomed to 400 %. There the panel stands above the
+    // picture, across the width, and the picture below is at least as tall
+    // as it is wide, so scrolling down shows a picture, not a strip.
+    if (rest < panelWidth) {
+        const int below = height - panelHeight > width ? height - panelHeight : width;
+        return {{0, 0, width, panelHeight}, {0, panelHeight, width, below}, panelHeight + below};
+    }
+    const int content = height > panelHeight ? height : panelHeight;
+    return {{0, 0, panelWidth, content}, {panelWidth, 0, rest, height}, content};
 }
 
 // The window's top-left corner at its first showing: centred on the screen

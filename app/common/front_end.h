@@ -65,6 +65,8 @@ void reportError(Alerts& alerts, std::exception_ptr error) noexcept;
 // - at the window's first showing: the whole box;
 // - after every change of the box's size: the whole box, since the picture
 //   is centred anew;
+// - after a change of the screen's density alone (another screen, a zoom):
+//   the whole box, which then has other device pixels;
 // - after the window comes back from minimised: the whole box;
 // - for every part the program or the system invalidates: that part, its
 //   clip as the platform gives it (rectangles, not their bounding box);
@@ -100,11 +102,16 @@ public:
     // tavorlin::clockSeed() (random_source.h). It is also where a test sets
     // a known seed.
     virtual std::uint32_t clockSeed() const = 0;
-    // The paint box's size in pixels, now; 0 x 0 while it has none. Called
-    // whenever a picture is composed.
+    // The paint box's size in logical pixels, now; 0 x 0 while it has none.
+    // Called whenever a picture is composed. A logical pixel is the unit the
+    // window's places and the fields' sizes count in: a desktop toolkit's
+    // device-independent pixel, the page's CSS pixel. So a picture of the
+    // sizes in the fields is as large beside the panel on every screen.
     virtual Size paintBoxSize() const = 0;
-    // Copies `area` of `image`, which has the paint box's size, to the same
-    // place on screen, before returning. Inside a paint request it is called
+    // Copies `area` of `image`, which has the paint box's size in logical
+    // pixels, to the same place on screen, before returning. Where a logical
+    // pixel is several of the screen's, each picture pixel becomes a block of
+    // them, never smoothed, so the outlines stay sharp. Inside a paint request it is called
     // once, at its end, with the request's clip, and draws through that
     // request's painting; outside one, when a generation has composed a new
     // picture, with the part that changed, and draws straight onto the box

@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <emscripten/bind.h>
 #include <iterator>
 #include <optional>
@@ -22,6 +21,13 @@ using emscripten::val;
 namespace {
 
 std::string px(int pixels) { return std::to_string(pixels) + "px"; }
+
+std::string px(double pixels)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.4gpx", pixels);
+    return text;
+}
 
 std::string cssColour(form::Rgb rgb)
 {
@@ -57,6 +63,32 @@ void place(val element, const form::Place& at)
     }
 }
 
+// A place within an element drawn at `scale`, whose lengths CSS multiplies by it.
+void placeScaled(val element, const form::Place& at, int scale)
+{
+    setStyle(element, "left", px(static_cast<double>(at.left) / scale));
+    setStyle(element, "top", px(static_cast<double>(at.top) / scale));
+    setStyle(element, "width", px(static_cast<double>(at.width) / scale));
+    setStyle(element, "height", px(static_cast<double>(at.height) / scale));
+}
+
+// A media query's changes, also in engines that only know the older call.
+void onChange(val query, val handler)
+{
+    if (query["addEventListener"].isUndefined())
+        query.call<void>("addListener", handler);
+    else
+        query.call<void>("addEventListener", val("change"), handler);
+}
+
+void offChange(val query, val handler)
+{
+    if (query["removeEventListener"].isUndefined())
+        query.call<void>("removeListener", handler);
+    else
+        query.call<void>("removeEventListener", val("change"), handler);
+}
+
 // The page breaks lines at LF alone.
 std::string withLineFeeds(std::string text)
 {
@@ -83,12 +115,17 @@ std::optional<form::Arrow> arrow(const std::string& key)
 class EventSink {
 public:
     explicit EventSink(TForm1* window) : window_(window) {}
-    void handle(int event, int index, val domEvent) const { window_->handleEvent(event, index, domEvent); }
+    void handle(int event, int index, val domEvent) const
+    {
+        if (window_)
+            window_->handleEvent(event, index, domEvent);
+    }
     // A resize observer's report comes with the observer.
     void resized(val entries, val /*observer*/) const
     {
-        window_->handleEvent(static_cast<int>(TForm1::Event::PaintBoxResized), 0, entries);
+        handle(static_cast<int>(TForm1::Event::PaintBoxResized), 0, entries);
     }
+    void detach() { window_ = nullptr; }
 
 private:
     TForm1* window_;
@@ -176,6 +213,8 @@ struct TForm1::Builder {
         input.set("type", val("text"));
         input.set("value", val(std::to_string(entry.value)));
         input.set("autocomplete", val("off"));
+        // A phone's keyboard with digits: the fields take whole numbers.
+        input.set("inputMode", val("numeric"));
         input.set("spellcheck", val(false));
         input.call<void>("setAttribute", val("role"), val("spinbutton"));
         input.call<void>("setAttribute", val("aria-valuemin"), val(entry.minimum));
@@ -198,6 +237,7 @@ TForm1::TForm1()
 {
     document_.set("title", val(form::Title));
     createControls();
+    coarsePointer_ = val::global("window").call<val>("matchMedia", val("(pointer: coarse)"));
     arrange();
 
     // Bound after the controls hold their first values, so building draws nothing.
@@ -216,16 +256,29 @@ TForm1::TForm1()
     listen(Form1, "keydown", Event::WindowKey);
     listen(val::global("window"), "resize", Event::WindowResized);
     listen(document_, "visibilitychange", Event::VisibilityChanged);
+    onChange(coarsePointer_, handler(Event::PointerChanged, 0));
+    watchDensity();
 
     FormCreate();
 
     focusControl(form::FirstFocus);
-    // The observer reports the paint box's size in device pixels once now,
-    // which is the first showing, and again after every change.
+    // The observer reports the paint box's size once now, which is the first
+    // showing, and again after every change. It watches the CSS box, which
+    // every engine reports; the density has its own watch.
     observer_ = val::global("ResizeObserver").new_(events_["resized"].call<val>("bind", events_));
-    val options = val::object();
-    options.set("box", val("device-pixel-content-box"));
-    observer_.call<void>("observe", Paintbox1, options);
+    observer_.call<void>("observe", Paintbox1);
+}
+
+TForm1::~TForm1()
+{
+    // Only a window that failed while it was built goes before the page:
+    // what it built goes with it, and what the page still reports reaches
+    // nothing.
+    events_.call<void>("detach");
+    if (!observer_.isNull())
+        observer_.call<void>("disconnect");
+    if (!Form1.isNull())
+        Form1.call<void>("remove");
 }
 
 void TForm1::createControls()
@@ -311,6 +364,12 @@ void TForm1::dispatch(Event event, int index, val domEvent)
     case Event::PaintBoxResized:
         paintBoxResized(domEvent);
         break;
+    case Event::DensityChanged:
+        densityChanged();
+        break;
+    case Event::PointerChanged:
+        arrange();
+        break;
     case Event::VisibilityChanged:
         // Coming back is the desktop's restore: a paint request.
         if (document_["visibilityState"].as<std::string>() == "visible" && shown_)
@@ -325,36 +384,87 @@ void TForm1::dispatch(Event event, int index, val domEvent)
 void TForm1::arrange()
 {
     val window = val::global("window");
-    const form::Arrangement at =
-        form::arrange(window["innerWidth"].as<int>(), window["innerHeight"].as<int>());
-    place(Panel3, at.panel3);
-    place(Paintbox1, at.paintbox1);
+    val root = document_["documentElement"];
+    const int scale = panelScale();
+    const int height = window["innerHeight"].as<int>();
+    form::Arrangement at =
+        form::arrange(window["innerWidth"].as<int>(), height, form::Flow::Scrolling, scale);
+    // Taller than the browser, the page gets a scroll bar, which may take
+    // its width from the page's.
+    const bool scrolls = at.contentHeight > height;
+    setStyle(root, "overflowY", scrolls ? "scroll" : "hidden");
+    if (scrolls)
+        at = form::arrange(root["clientWidth"].as<int>(), height, form::Flow::Scrolling, scale);
+    setStyle(Form1, "height", px(at.contentHeight));
+    setStyle(Panel3, "zoom", scale > 1 ? std::to_string(scale) : std::string());
+    placeScaled(Panel3, at.panel3, scale);
+    placeScaled(Paintbox1, at.paintbox1, 1);
+}
+
+int TForm1::panelScale() const
+{
+    // An engine without CSS zoom would leave the controls small in a panel
+    // made larger for them.
+    const val css = val::global("CSS");
+    const bool zooms = !css.isUndefined() && css.call<bool>("supports", val("zoom"), val("2"));
+    return zooms && coarsePointer_["matches"].as<bool>() ? form::TouchPanelScale : 1;
 }
 
 void TForm1::paintBoxResized(val entries)
 {
-    val entry = entries[0];
-    // The device pixels' own report is exact where the browser gives it; an
-    // emulated density leaves it at CSS pixels, so it counts only when it
-    // agrees with the CSS size times the ratio.
+    const val rect = entries[0]["contentRect"];
+    box_ = tavorlin::Size{static_cast<int>(rect["width"].as<double>() + 0.5),
+                          static_cast<int>(rect["height"].as<double>() + 0.5)};
+    fitBackingStore();
+    shown_ = true;
+    paint();
+}
+
+void TForm1::watchDensity()
+{
+    // A query for the density now, which stops matching when it changes:
+    // on another screen, or when the page is zoomed.
+    if (!density_.isNull())
+        offChange(density_, densityHandler_);
     const double ratio = val::global("window")["devicePixelRatio"].as<double>();
-    int width = static_cast<int>(entry["contentRect"]["width"].as<double>() * ratio + 0.5);
-    int height = static_cast<int>(entry["contentRect"]["height"].as<double>() * ratio + 0.5);
-    const val devicePixels = entry["devicePixelContentBoxSize"];
-    if (!devicePixels.isUndefined()) {
-        const int reportedWidth = devicePixels[0]["inlineSize"].as<int>();
-        const int reportedHeight = devicePixels[0]["blockSize"].as<int>();
-        if (std::abs(reportedWidth - width) <= 1 && std::abs(reportedHeight - height) <= 1) {
-            width = reportedWidth;
-            height = reportedHeight;
-        }
-    }
+    char query[64];
+    std::snprintf(query, sizeof query, "(resolution: %gdppx)", ratio);
+    density_ = val::global("window").call<val>("matchMedia", val(std::string(query)));
+    densityHandler_ = handler(Event::DensityChanged, 0);
+    onChange(density_, densityHandler_);
+}
+
+void TForm1::densityChanged()
+{
+    watchDensity();
+    // The same picture at another density: a paint request, as after a resize.
+    if (!shown_)
+        return;
+    fitBackingStore();
+    paint();
+}
+
+void TForm1::fitBackingStore()
+{
+    // The canvas has the screen's pixels, so that each picture pixel is a
+    // whole block of them and stays sharp.
+    const double ratio = val::global("window")["devicePixelRatio"].as<double>();
+    const int width = static_cast<int>(box_.width * ratio + 0.5);
+    const int height = static_cast<int>(box_.height * ratio + 0.5);
     if (Paintbox1["width"].as<int>() != width)
         Paintbox1.set("width", width);
     if (Paintbox1["height"].as<int>() != height)
         Paintbox1.set("height", height);
-    shown_ = true;
-    paint();
+    if (width == box_.width && height == box_.height) {
+        picture_ = val::null();
+        return;
+    }
+    if (picture_.isNull())
+        picture_ = document_.call<val>("createElement", val("canvas"));
+    if (picture_["width"].as<int>() != box_.width)
+        picture_.set("width", box_.width);
+    if (picture_["height"].as<int>() != box_.height)
+        picture_.set("height", box_.height);
 }
 
 void TForm1::paint()
@@ -479,15 +589,20 @@ void TForm1::selectFieldText(int field) { fields_.at(static_cast<std::size_t>(fi
 
 void TForm1::markSelected(int item)
 {
-    // A checked radio button is its group's only stop for Tab.
+    // A checked radio button is its group's only stop for Tab, the others
+    // reached from it with the arrow keys; each item says which it is.
     items_.at(static_cast<std::size_t>(item)).set("checked", true);
+    for (std::size_t i = 0; i < items_.size(); ++i)
+        items_[i].set("tabIndex", static_cast<int>(i) == item ? 0 : -1);
 }
 
 void TForm1::beep()
 {
     // A short tone, the page's stand-in for the system's warning sound.
     if (audio_.isNull()) {
-        const val context = val::global("AudioContext");
+        val context = val::global("AudioContext");
+        if (context.isUndefined())
+            context = val::global("webkitAudioContext");
         if (context.isUndefined())
             return;
         audio_ = context.new_();
@@ -520,10 +635,19 @@ void TForm1::showError(const std::string& title, const std::string& text)
     builder.create("p", body, "error-text").set("textContent", val(text));
     val buttons = builder.create("form", dialog, nullptr);
     buttons.set("method", val("dialog"));
-    builder.create("button", buttons, nullptr).set("textContent", val("OK"));
+    val ok = builder.create("button", buttons, nullptr);
+    ok.set("textContent", val("OK"));
     // Gone once closed, so the next error's box has the names to itself.
     dialog.call<void>("addEventListener", val("close"), dialog["remove"].call<val>("bind", dialog));
-    dialog.call<void>("showModal");
+    if (!dialog["showModal"].isUndefined()) {
+        dialog.call<void>("showModal");
+        return;
+    }
+    // An engine without dialogs shows the box all the same, in front of the
+    // window, and OK takes it away.
+    dialog.set("className", val("error unmodal"));
+    ok.call<void>("addEventListener", val("click"), dialog["remove"].call<val>("bind", dialog));
+    ok.call<void>("focus");
 }
 
 std::uint32_t TForm1::clockSeed() const
@@ -531,16 +655,22 @@ std::uint32_t TForm1::clockSeed() const
     return static_cast<std::uint32_t>(static_cast<std::uint64_t>(val::global("Date").call<double>("now")));
 }
 
-tavorlin::Size TForm1::paintBoxSize() const
-{
-    return tavorlin::Size{Paintbox1["width"].as<int>(), Paintbox1["height"].as<int>()};
-}
+tavorlin::Size TForm1::paintBoxSize() const { return box_; }
 
 void TForm1::showPixels(const tavorlin::PixelImage& image, const tavorlin::Region& area)
 {
     if (!shown_ || document_["hidden"].as<bool>() || image.isNull())
         return;
-    val context = Paintbox1.call<val>("getContext", val("2d"));
+    // At a density of one the pixels go straight to the canvas; at another
+    // they go to the picture's own canvas first and are drawn from there,
+    // each as a block of the screen's pixels, never smoothed.
+    const bool scaled = !picture_.isNull();
+    val context = (scaled ? picture_ : Paintbox1).call<val>("getContext", val("2d"));
+    val screen = scaled ? Paintbox1.call<val>("getContext", val("2d")) : val::null();
+    if (scaled)
+        screen.set("imageSmoothingEnabled", false);
+    const double sx = Paintbox1["width"].as<double>() / box_.width;
+    const double sy = Paintbox1["height"].as<double>() / box_.height;
     for (const tavorlin::Rect& wanted : area) {
         const tavorlin::Rect part = wanted.intersected(image.rect());
         if (part.isEmpty())
@@ -563,6 +693,13 @@ void TForm1::showPixels(const tavorlin::PixelImage& image, const tavorlin::Regio
                         .new_(memory, reinterpret_cast<std::uintptr_t>(rgba_.data()), rgba_.size() * 4);
         context.call<void>("putImageData", val::global("ImageData").new_(bytes, width, height), part.left,
                            part.top);
+        if (scaled) {
+            const auto at = [](int edge, double scale) { return static_cast<int>(edge * scale + 0.5); };
+            const int left = at(part.left, sx);
+            const int top = at(part.top, sy);
+            screen.call<void>("drawImage", picture_, part.left, part.top, width, height, left, top,
+                              at(part.right, sx) - left, at(part.bottom, sy) - top);
+        }
     }
 }
 
@@ -570,5 +707,6 @@ EMSCRIPTEN_BINDINGS(tavorlin_window)
 {
     emscripten::class_<EventSink>("EventSink")
         .function("handle", &EventSink::handle)
-        .function("resized", &EventSink::resized);
+        .function("resized", &EventSink::resized)
+        .function("detach", &EventSink::detach);
 }

@@ -19,7 +19,7 @@
 class TForm1 : public tavorlin::FrontEnd, public tavorlin::FormCore {
 public:
     TForm1();
-    ~TForm1() override = default;
+    ~TForm1() override;
 
     // The page's events, by what they come from; the listeners that the
     // window adds call handleEvent with one of these and the control's index.
@@ -35,6 +35,8 @@ public:
         WindowKey,
         WindowResized,
         PaintBoxResized,
+        DensityChanged,
+        PointerChanged,
         VisibilityChanged,
         PaintEnded,
     };
@@ -60,7 +62,11 @@ private:
     emscripten::val handler(Event event, int index) const;
     void listen(emscripten::val target, const char* type, Event event, int index = 0);
     void arrange();
+    int panelScale() const;
     void paintBoxResized(emscripten::val entries);
+    void watchDensity();
+    void densityChanged();
+    void fitBackingStore();
     void paint();
     void windowKey(emscripten::val domEvent);
     void itemKey(int item, emscripten::val domEvent);
@@ -81,6 +87,17 @@ private:
     std::vector<emscripten::val> items_;
     std::vector<emscripten::val> fields_;
     emscripten::val observer_ = emscripten::val::null();
+    // Matches while the screen keeps its density; its change is a paint request.
+    emscripten::val density_ = emscripten::val::null();
+    emscripten::val densityHandler_ = emscripten::val::null();
+    // Matches on a touch screen, where the panel is drawn larger.
+    emscripten::val coarsePointer_ = emscripten::val::null();
+    // The paint box in CSS pixels, the picture's unit; the canvas holds it
+    // at the screen's density.
+    tavorlin::Size box_{0, 0};
+    // The picture at its own size, drawn from here to the canvas when the
+    // screen's density makes one picture pixel several of the canvas's.
+    emscripten::val picture_ = emscripten::val::null();
     emscripten::val audio_ = emscripten::val::null();
     // What one notch of a mouse wheel reports, in pixels and in lines.
     static constexpr double WheelNotchPixels = 100;

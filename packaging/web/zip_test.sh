@@ -2,8 +2,9 @@
 # SPDX-FileCopyrightText: 2026 The Tavorlin-Bilder developers
 # SPDX-License-Identifier: MIT
 # usage: zip_test.sh ZIP WORK FOLDER EPOCH PYTHON MAKE_ZIP FILE...
-# The page's zip holds exactly the page's files, and made again from copies of them
-# with other times and modes, elsewhere, it has the same bytes.
+# The page's zip holds exactly the page's files with a read-me that names each of them and
+# the licence, and made again from copies of them with other times and modes, elsewhere,
+# it has the same bytes.
 set -euo pipefail
 zip=$1 work=$2 folder=$3 epoch=$4 python=$5 make_zip=$6
 shift 6
@@ -29,4 +30,19 @@ if [ "$listed " != "$expected" ]; then
     echo "FAIL: the zip holds $listed, not $expected"
     exit 1
 fi
-echo "the zip holds $listed, and made again it has the same bytes"
+for needed in README.txt LICENSE.txt; do
+    if [[ " $listed " != *" $folder/$needed "* ]]; then
+        echo "FAIL: the zip has no $needed"
+        exit 1
+    fi
+done
+readme=$("$python" -c 'import sys, zipfile; print(zipfile.ZipFile(sys.argv[1]).read(sys.argv[2]).decode("utf-8-sig"))' \
+    "$zip" "$folder/README.txt")
+for entry in $listed; do
+    name=${entry#"$folder"/}
+    if [ "$name" != README.txt ] && [[ "$readme" != *"$name"* ]]; then
+        echo "FAIL: the read-me does not name $name"
+        exit 1
+    fi
+done
+echo "the zip holds $listed, its read-me names them, and made again it has the same bytes"

@@ -1,0 +1,114 @@
+// SPDX-FileCopyrightText: 2026 The Tavorlin-Bilder developers
+// SPDX-License-Identifier: MIT
+
+// The page's start, run before the window's script: it checks what the window
+// needs and, until the window stands, turns every failure into a message in
+// the page, since the error box is the window's own and does not exist yet.
+// Written for old engines too (no let, no arrow functions): it is what such
+// an engine must still run to say what it lacks.
+(function () {
+    'use strict';
+
+    var started = false;
+    var failed = false;
+
+    // The smallest modules that use what the window's WebAssembly uses beyond
+    // its first version: a vector constant, and a tag for exceptions.
+    var simd = [0, 97, 115, 109, 1, 0, 0, 0, 1, 5, 1, 96, 0, 1, 123, 3, 2, 1, 0, 10, 22, 1, 20, 0,
+                253, 12, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 11];
+    var exceptions = [0, 97, 115, 109, 1, 0, 0, 0, 1, 4, 1, 96, 0, 0, 13, 3, 1, 0, 0];
+
+    function lacking() {
+        var lacks = [];
+        if (typeof WebAssembly !== 'object' || typeof WebAssembly.instantiate !== 'function') {
+            lacks.push('WebAssembly');
+        } else {
+            if (!WebAssembly.validate(new Uint8Array(simd)))
+                lacks.push('WebAssembly SIMD');
+            if (!WebAssembly.validate(new Uint8Array(exceptions)))
+                lacks.push('WebAssembly-Ausnahmen');
+        }
+        if (typeof ResizeObserver !== 'function')
+            lacks.push('ResizeObserver');
+        if (typeof window.matchMedia !== 'function')
+            lacks.push('matchMedia');
+        if (typeof Promise !== 'function')
+            lacks.push('Promise');
+        return lacks;
+    }
+
+    function paragraph(parent, text, className) {
+        var p = document.createElement('p');
+        p.textContent = text;
+        if (className)
+            p.className = className;
+        parent.appendChild(p);
+    }
+
+    var currentBrowser = 'einem aktuellen Browser, etwa Firefox, Chrome, Edge oder Safari in einer neuen Version';
+
+    function show(cause, advice, detail) {
+        var box = document.createElement('section');
+        box.id = 'start-failure';
+        box.setAttribute('role', 'alert');
+        var heading = document.createElement('h1');
+        heading.textContent = 'Tavorlin-Bilder kann nicht starten';
+        box.appendChild(heading);
+        paragraph(box, cause);
+        paragraph(box, advice);
+        if (detail)
+            paragraph(box, 'Technisch: ' + detail, 'detail');
+        // What the window built before it failed is not a window to use.
+        document.body.className += ' start-failed';
+        document.body.insertBefore(box, document.body.firstChild);
+    }
+
+    function fail(cause, advice, detail) {
+        if (started || failed)
+            return;
+        failed = true;
+        if (document.body)
+            show(cause, advice, detail);
+        else
+            document.addEventListener('DOMContentLoaded', function () { show(cause, advice, detail); });
+    }
+
+    function lacks(what) {
+        fail(what, 'Bitte öffnen Sie die Seite in ' + currentBrowser + '.');
+    }
+
+    // An exception of the window's own code says nothing to a reader; an
+    // engine's error or the runtime's reason may help whoever is asked.
+    function failedWith(what) {
+        var detail = what instanceof Error ? what.message : typeof what === 'string' ? what : '';
+        fail('Beim Start ist ein Fehler aufgetreten.',
+             'Bitte laden Sie die Seite neu. Bleibt der Fehler, öffnen Sie sie bitte in ' + currentBrowser + '.',
+             detail);
+    }
+
+    var missing = lacking();
+    window.Module = {
+        // Without what it needs, the window is not even tried.
+        noInitialRun: missing.length > 0,
+        onAbort: failedWith,
+        // After main: the window stands, and its error box takes over.
+        postRun: [function () { started = true; }]
+    };
+
+    // Captured, to see a script that does not load as well as one that throws.
+    window.addEventListener('error', function (event) {
+        var target = event.target;
+        if (target && target.tagName === 'SCRIPT')
+            fail('Eine Datei der Seite fehlt: ' + (target.getAttribute('src') || '') + '.',
+                 'Bitte laden Sie die Seite neu, oder entpacken Sie alle Dateien der Seite in einen Ordner.');
+        else if (target === window || !target || !target.tagName)
+            failedWith(event.error || event.message);
+    }, true);
+    window.addEventListener('unhandledrejection', function (event) { failedWith(event.reason); });
+
+    if (missing.length > 0) {
+        lacks(missing[0] === 'WebAssembly' ?
+                  'Dieser Browser führt kein WebAssembly aus, oder es ist in ihm abgeschaltet.' :
+                  'Diesem Browser fehlt, was die Seite braucht: ' + missing.join(', ') + '.');
+    }
+})();
