@@ -47,9 +47,8 @@ public:
     // another item than the selected one draws. An index out of range is
     // ignored.
     void itemChosen(int item);
-    // A field's up or down button, arrow key or (where the toolkit steps by
-    // it) wheel asked for `steps` steps: the sign counts, never the size, and
-    // no step changes nothing.
+    // A field's up or down button or arrow key asked for `steps` steps: the
+    // sign counts, never the size, and no step changes nothing.
     void fieldStepped(int field, int steps);
     // The wheel turned by `parts` of a notch (form::WheelNotch; away from
     // the user positive) over the field that has the focus; at a whole notch
