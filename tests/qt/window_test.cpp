@@ -179,6 +179,7 @@ private slots:
 
     void errorsAreShownAndTheProgramGoesOn();
     void anErrorWhileTheBoxIsOpenBeeps();
+    void aFailingPaintsBoxComesAfterThePaint();
     void anErrorEscapingAWidgetGoesToItsWindow();
 
 private:
@@ -943,6 +944,24 @@ void WindowTest::anErrorWhileTheBoxIsOpenBeeps()
         settle();
     });
     QVERIFY2(fault.empty(), fault.c_str());
+}
+
+// paintEnded comes once the toolkit's paint has returned: the box of a
+// failing paint never stands over a paint under way.
+void WindowTest::aFailingPaintsBoxComesAfterThePaint()
+{
+    showForm();
+    form_->failing = true;
+    bool paintingUnderTheBox = true;
+    form_->whileTheBoxIsOpen = [this, &paintingUnderTheBox] {
+        paintingUnderTheBox = form_->Paintbox1->paintingActive();
+    };
+    form_->Paintbox1->repaint();
+    QVERIFY(form_->errors.empty());
+    settle();
+    QCOMPARE(form_->errors.size(), std::size_t{1});
+    QVERIFY(!paintingUnderTheBox);
+    form_->failing = false;
 }
 
 // What escapes the handler of a widget inside the window, outside the
