@@ -4,6 +4,7 @@
 // The window's shared rules: field readings, steps and leaving, the error box's text,
 // the first position, the layout, and the events of FormCore against a recording front-end.
 
+#include "control_lookup.h"
 #include "failing_form.h"
 #include "form_core.h"
 #include "form_rules.h"
@@ -507,6 +508,32 @@ TEST_P(ItemArrows, TheFocusAndTheSelectionMoveAndANewPicture)
 
 INSTANTIATE_TEST_SUITE_P(Window, ItemArrows, testing::ValuesIn(cases::ArrowCases),
                          [](const auto& row) { return std::string(row.param.name); });
+
+// A front-end's handles, here numbers: the button 10, the items 20 + i, each
+// field's editor 30 + i and its buttons 40 + i.
+TEST(ControlLookup, NamesToHandlesAndHandlesToControls)
+{
+    tavorlin::ControlLookup<int> controls;
+    controls.addButton(10);
+    for (int i = 0; i < form::Radiogroup1.itemCount; ++i)
+        controls.addItem(i, 20 + i);
+    for (int i = 0; i < form::FieldCount; ++i) {
+        controls.addField(i, 30 + i);
+        controls.addField(i, 40 + i);
+    }
+    EXPECT_EQ(controls.focusTarget(form::FirstFocus, 4), 24) << "the group at its selected item";
+    EXPECT_EQ(controls.focusTarget(form::DefaultButton, 0), 10);
+    EXPECT_EQ(controls.focusTarget(form::Spin3.name, 0), 32) << "a field at its editor";
+    EXPECT_EQ(controls.focusTarget("Label4", 0), 0) << "no control that takes the focus";
+    EXPECT_EQ(controls.fieldOf(42), 2);
+    EXPECT_EQ(controls.fieldOf(22), -1);
+    EXPECT_EQ(controls.itemOf(22), 2);
+    EXPECT_EQ(controls.focusOf(43), form::Focus::Field);
+    EXPECT_EQ(controls.focusOf(10), form::Focus::Button);
+    EXPECT_EQ(controls.focusOf(28), form::Focus::Item);
+    EXPECT_EQ(controls.focusOf(0), form::Focus::Elsewhere);
+    EXPECT_EQ(controls.focusOf(99), form::Focus::Elsewhere);
+}
 
 // A paint request through a clip of two rectangles that make an L: the new
 // picture inside, the old one everywhere else, on screen and in what the
