@@ -7,6 +7,7 @@
 // every field of the control table, against its range and start value.
 
 #include "../failing_form.h"
+#include "off_screen_picture.h"
 #include "paint_box.h"
 #include "presentation.h"
 #include "random_source.h"
@@ -206,11 +207,12 @@ void BadInputTest::entry()
                                       shown);
         QCOMPARE(form_->Paintbox1->image(), tavorlin::asQImage(shown));
         if (used.whiteShare > 100) {
-            // Every rectangle white: only white and the black outlines show.
+            // Every rectangle white: only white and the outlines show.
             const QImage off = tavorlin::asQImage(picture.offScreen().image());
+            const QRgb outline = tavorlin::toPixel(tavorlin::OutlineColour);
             for (int y = 0; y < off.height(); y += 7)
                 for (int x = 0; x < off.width(); x += 7)
-                    QVERIFY(off.pixel(x, y) == qRgb(255, 255, 255) || off.pixel(x, y) == qRgb(0, 0, 0));
+                    QVERIFY(off.pixel(x, y) == qRgb(255, 255, 255) || off.pixel(x, y) == outline);
         }
     } else {
         // No picture, or one too slender to cut to its count: what was shown stays.

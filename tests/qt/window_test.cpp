@@ -6,6 +6,7 @@
 
 #include "../failing_form.h"
 #include "../window_cases.h"
+#include "off_screen_picture.h"
 #include "paint_box.h"
 #include "presentation.h"
 #include "radio_group.h"
@@ -767,8 +768,9 @@ void WindowTest::resizeCentresNewPicture()
     const int dy = (box.height() - picture.height()) / 2;
     const int right = dx + picture.width() - 1;
     const int bottom = dy + picture.height() - 1;
-    QCOMPARE(now.pixel(dx, dy), qRgb(0, 0, 0));
-    QCOMPARE(now.pixel(right, bottom), qRgb(0, 0, 0));
+    const QRgb outline = tavorlin::toPixel(tavorlin::OutlineColour);
+    QCOMPARE(now.pixel(dx, dy), outline);
+    QCOMPARE(now.pixel(right, bottom), outline);
     QCOMPARE(now.pixel(dx - 1, dy), qRgb(255, 255, 255));
     QCOMPARE(now.pixel(dx, dy - 1), qRgb(255, 255, 255));
     QCOMPARE(now.pixel(right + 1, bottom), qRgb(255, 255, 255));
