@@ -44,16 +44,18 @@ def read_table(table_program):
                                      timeout=PATIENCE_SECONDS).stdout)
 
 
-def expected_elements(table):
-    """role, name, (value, minimum, maximum, step) or None: what a reader must find."""
-    def element(entry, values=None):
-        return ROLES[entry["accessible"]["role"]], entry["accessible"]["name"], values
+def expected_element(entry, values=None):
+    """role, name, (value, minimum, maximum, step) or None: what a reader must find of an entry."""
+    return ROLES[entry["accessible"]["role"]], entry["accessible"]["name"], values
 
-    return ([element(table["window"])] + [element(label) for label in table["labels"]]
-            + [element(field, (field["value"], field["minimum"], field["maximum"], field["step"]))
-               for field in table["fields"]]
-            + [element(table["button"]), element(table["group"])]
-            + [element(item) for item in table["group"]["items"]] + [element(table["picture"])])
+
+def expected_elements(table):
+    """What a reader must find of the whole table, the window first."""
+    entries = ([table["window"]] + table["labels"] + [table["button"], table["group"]] + table["group"]["items"]
+               + [table["picture"]])
+    return [expected_element(entry) for entry in entries] + [
+        expected_element(field, (field["value"], field["minimum"], field["maximum"], field["step"]))
+        for field in table["fields"]]
 
 
 class Failure(Exception):
@@ -350,7 +352,7 @@ def run(program, controls, tools, processes, env):
     reads(typed)
 
     # The button's press makes a new picture; nothing else does meanwhile.
-    image = elements[("image", "Bild")]
+    image = elements[expected_element(controls["picture"])[:2]]
     extents = image.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
     box = (extents.x, extents.y, extents.width, extents.height)
     check(box[2] > 0 and box[3] > 0 and box[0] + box[2] <= SCREEN_WIDTH and box[1] + box[3] <= SCREEN_HEIGHT,
@@ -368,7 +370,7 @@ def run(program, controls, tools, processes, env):
     check(len(colours) > 2, f"no picture on the screen, only {len(colours)} colours")
     time.sleep(0.5)
     check(region(screen_pixels(tools, env), box) == before, "the picture changed by itself")
-    button = elements[("push button", "Zeichnen")].queryAction()
+    button = elements[expected_element(controls["button"])[:2]].queryAction()
     presses = [i for i in range(button.nActions) if button.getName(i).lower() == "press"]
     check(presses, "the button offers no press")
     check(button.doAction(presses[0]), "the press was refused")
