@@ -153,8 +153,10 @@ void AccessibilityTest::paintBox()
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(form_->Paintbox1);
     QVERIFY(iface);
     QCOMPARE(iface->role(), QAccessible::Graphic);
-    QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Bild"));
+    QCOMPARE(iface->text(QAccessible::Name), QString::fromUtf8(form::Paintbox1.accessibleName));
     const QString description = iface->text(QAccessible::Description);
+    QCOMPARE(description, QString::fromUtf8(form::Paintbox1.description));
+    // And it says what the box shows.
     QVERIFY2(description.contains(QStringLiteral("Bild")), qPrintable(description));
     QVERIFY2(description.contains(QStringLiteral("Rechteck")), qPrintable(description));
     QVERIFY2(description.contains(QStringLiteral("mittig")), qPrintable(description));
