@@ -6,13 +6,17 @@
 // follow the slots, and the presentation is the paint box's size, shows the
 // picture centred on white, and happens exactly when the list is complete.
 //
-// Input layout (little-endian, missing bytes read as 0):
-//   0  int32 count        4  int32 width     8  int32 height
-//  12  int32 white share 16  uint8 scheme   17  uint32 seed
-//  21  uint16 box width  23  uint16 box height (both taken modulo 4097)
-//  25  uint8 flags: bit 0 clamps width and height to at most 1000 as the window does
+// Input layout (little-endian):
+//   0  uint8 scheme      1  uint32 seed
+//   5  uint16 box width  7  uint16 box height (both taken modulo 4097)
+//   9  uint8 flags: bit 0 brings each field into its range, as leaving it does
+//  10  int32 for each field of the window's control table, in its order
+// Missing bytes of the first ten read as 0; a field whose four bytes are not
+// all there keeps its start value, so a seed stays what it was when the
+// window gains a field.
 
 #include "drawing_surface.h"
+#include "form.h"
 #include "picture_generator.h"
 #include "presentation.h"
 #include "random_source.h"
@@ -101,18 +105,18 @@ void checkPresentation(const CountingSurface& surface, const PixelImage& picture
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     PictureParameters p;
-    p.count = read<std::int32_t>(data, size, 0);
-    p.width = read<std::int32_t>(data, size, 4);
-    p.height = read<std::int32_t>(data, size, 8);
-    p.whiteShare = read<std::int32_t>(data, size, 12);
-    p.scheme = read<std::uint8_t>(data, size, 16) % SchemeCount;
-    const auto seed = read<std::uint32_t>(data, size, 17);
+    p.scheme = read<std::uint8_t>(data, size, 0) % SchemeCount;
+    const auto seed = read<std::uint32_t>(data, size, 1);
     CountingSurface surface;
-    surface.size =
-        Size{read<std::uint16_t>(data, size, 21) % 4097, read<std::uint16_t>(data, size, 23) % 4097};
-    if (read<std::uint8_t>(data, size, 25) & 1) {
-        p.width = std::min(p.width, 1000);
-        p.height = std::min(p.height, 1000);
+    surface.size = Size{read<std::uint16_t>(data, size, 5) % 4097, read<std::uint16_t>(data, size, 7) % 4097};
+    const bool inRange = read<std::uint8_t>(data, size, 9) & 1;
+    std::size_t at = 10;
+    for (const form::SpinEntry* field : form::Spins) {
+        int value = at + sizeof(std::int32_t) <= size ? read<std::int32_t>(data, size, at) : field->value;
+        if (inRange)
+            value = std::clamp(value, field->minimum, field->maximum);
+        p.*(field->parameter) = value;
+        at += sizeof(std::int32_t);
     }
 
     RandomSource rng(seed);

@@ -147,9 +147,14 @@ TEST(Arrangement, PanelAtTheLeftPaintBoxOnTheRest)
 // logic fails while `failing` is set.
 class RecordingForm : public tavorlin::FrontEnd, public tavorlin::FormCore {
 public:
-    explicit RecordingForm(tavorlin::RandomSource& rng) : FormCore(*this, rng) {}
+    explicit RecordingForm(tavorlin::RandomSource& rng) : FormCore(*this, rng)
+    {
+        // Each field holds its start value, as a front-end's field does.
+        for (int i = 0; i < form::FieldCount; ++i)
+            texts[i] = std::to_string(form::Spins[i]->value);
+    }
 
-    std::string texts[form::FieldCount] = {"40", "750", "600", "0"};
+    std::string texts[form::FieldCount];
     int selectedText = -1;
     int marked = -1;
     int focusedItem = -1;
@@ -294,10 +299,10 @@ const EventCase eventCases[] = {
     {"ButtonDraws", "50", [](RecordingForm& f) { f.buttonClicked(); }, 1, 0, "50", false, 2, -1},
     {"AnotherItemDraws", "50", [](RecordingForm& f) { f.itemChosen(7); }, 1, 0, "50", false, 7, 7},
     {"TheSelectedItemAgainDrawsNothing", "50", [](RecordingForm& f) { f.itemChosen(2); }, 0, 0, "50", false, 2, 2},
-    {"NoSuchItem", "50", [](RecordingForm& f) { f.itemChosen(9); }, 0, 0, "50", false, 2, -1},
+    {"NoSuchItem", "50", [](RecordingForm& f) { f.itemChosen(form::Radiogroup1.itemCount); }, 0, 0, "50", false, 2, -1},
     {"NoItemBeforeTheFirst", "50", [](RecordingForm& f) { f.itemChosen(-1); }, 0, 0, "50", false, 2, -1},
-    {"StepOfNoSuchField", "500", [](RecordingForm& f) { f.fieldStepped(4, 1); f.fieldStepped(-1, 1); }, 0, 0, "500", false, 2, -1},
-    {"LeavingNoSuchField", "500", [](RecordingForm& f) { f.fieldLeft(4); f.fieldLeft(-1); }, 0, 0, "500", false, 2, -1},
+    {"StepOfNoSuchField", "500", [](RecordingForm& f) { f.fieldStepped(form::FieldCount, 1); f.fieldStepped(-1, 1); }, 0, 0, "500", false, 2, -1},
+    {"LeavingNoSuchField", "500", [](RecordingForm& f) { f.fieldLeft(form::FieldCount); f.fieldLeft(-1); }, 0, 0, "500", false, 2, -1},
     {"NoStep", "500", [](RecordingForm& f) { f.fieldStepped(3, 0); }, 0, 0, "500", false, 2, -1},
     {"TenStepsAreOne", "50", [](RecordingForm& f) { f.fieldStepped(3, 10); }, 0, 0, "51", true, 2, -1},
     {"EnterElsewhere", "50", [](RecordingForm& f) { f.enterPressed(form::Focus::Elsewhere); }, 0, 0, "50", false, 2, -1},

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 // The page's program: its main window, which the page's events drive once main has returned.
+// ptavorlin keeps the name the program was designed with; docs/design.md has the glossary.
 
 #include "utavorlin.h"
 

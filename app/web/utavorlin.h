@@ -4,6 +4,7 @@
 #pragma once
 
 // The main window of the page: the control table as elements of the document.
+// utavorlin and TForm1 keep the names the window was designed with; docs/design.md has the glossary.
 
 #include "form_core.h"
 #include "front_end.h"

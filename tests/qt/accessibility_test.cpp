@@ -19,13 +19,15 @@
 
 namespace {
 
-// A control of the window by its object name, or "Farbmuster n" for the
-// n-th item of the colour group.
-QWidget* control(const TForm1& form, const QString& key)
+namespace form = tavorlin::form;
+
+// A control of the window by its object name, or the given item of the colour
+// group (-1: none).
+QWidget* control(const TForm1& form, const QString& name, int item)
 {
-    if (key.startsWith(QStringLiteral("Farbmuster ")))
-        return form.Radiogroup1->item(key.section(QLatin1Char(' '), 1).toInt() - 1);
-    return form.findChild<QWidget*>(key);
+    if (item >= 0)
+        return form.Radiogroup1->item(item);
+    return form.findChild<QWidget*>(name);
 }
 
 // What a screen reader hears as the control's visible text.
@@ -80,34 +82,35 @@ void AccessibilityTest::cleanupTestCase() { form_.reset(); }
 
 void AccessibilityTest::controls_data()
 {
-    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("item");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QAccessible::Role>("role");
     QTest::addColumn<QString>("description");
-    // clang-format off
-    QTest::newRow("count") << "Spin1" << "Anzahl" << QAccessible::SpinBox << "";
-    QTest::newRow("width") << "Spin2" << "x-Größe" << QAccessible::SpinBox << "";
-    QTest::newRow("height") << "Spin3" << "y-Größe" << QAccessible::SpinBox << "";
-    QTest::newRow("white share") << "Spin4" << "Weiß-%" << QAccessible::SpinBox << "";
-    QTest::newRow("button") << "Button1" << "Zeichnen" << QAccessible::Button << "";
-    QTest::newRow("group") << "Radiogroup1" << "Farbmuster" << QAccessible::Grouping << "";
-    // clang-format on
-    for (int i = 1; i <= 9; ++i) {
-        const QString item = QStringLiteral("Farbmuster %1").arg(i);
-        // clang-format off
-        QTest::newRow(qPrintable(item)) << item << QString::number(i) << QAccessible::RadioButton << item;
-        // clang-format on
-    }
+    const auto row = [](const char* control, int item, const form::AccessibleText& text,
+                        QAccessible::Role role) {
+        const QString name = QString::fromUtf8(text.name);
+        QTest::addRow("%s %s", control, qPrintable(name))
+            << QString::fromUtf8(control) << item << name << role << QString::fromUtf8(text.description);
+    };
+    for (const form::SpinEntry* field : form::Spins)
+        row(field->name, -1, form::accessibleText(*field), QAccessible::SpinBox);
+    row(form::Button1.name, -1, form::accessibleText(form::Button1), QAccessible::Button);
+    row(form::Radiogroup1.name, -1, form::accessibleText(form::Radiogroup1), QAccessible::Grouping);
+    for (int i = 0; i < form::Radiogroup1.itemCount; ++i)
+        row(form::Radiogroup1.name, i, form::itemAccessibleText(form::Radiogroup1, i),
+            QAccessible::RadioButton);
 }
 
 void AccessibilityTest::controls()
 {
-    QFETCH(QString, key);
+    QFETCH(QString, control);
+    QFETCH(int, item);
     QFETCH(QString, name);
     QFETCH(QAccessible::Role, role);
     QFETCH(QString, description);
 
-    QWidget* widget = control(*form_, key);
+    QWidget* widget = ::control(*form_, control, item);
     QVERIFY(widget);
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(widget);
     QVERIFY(iface);
@@ -122,12 +125,8 @@ void AccessibilityTest::fieldsAreLabelledByTheirLabels_data()
 {
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("label");
-    // clang-format off
-    QTest::newRow("count") << "Spin1" << "Label4";
-    QTest::newRow("width") << "Spin2" << "Label5";
-    QTest::newRow("height") << "Spin3" << "Label2";
-    QTest::newRow("white share") << "Spin4" << "Label3";
-    // clang-format on
+    for (const form::SpinEntry* field : form::Spins)
+        QTest::newRow(field->name) << QString::fromUtf8(field->name) << QString::fromUtf8(field->label->name);
 }
 
 void AccessibilityTest::fieldsAreLabelledByTheirLabels()
@@ -154,8 +153,10 @@ void AccessibilityTest::paintBox()
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(form_->Paintbox1);
     QVERIFY(iface);
     QCOMPARE(iface->role(), QAccessible::Graphic);
-    QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Bild"));
+    QCOMPARE(iface->text(QAccessible::Name), QString::fromUtf8(form::Paintbox1.accessibleName));
     const QString description = iface->text(QAccessible::Description);
+    QCOMPARE(description, QString::fromUtf8(form::Paintbox1.description));
+    // And it says what the box shows.
     QVERIFY2(description.contains(QStringLiteral("Bild")), qPrintable(description));
     QVERIFY2(description.contains(QStringLiteral("Rechteck")), qPrintable(description));
     QVERIFY2(description.contains(QStringLiteral("mittig")), qPrintable(description));
@@ -184,12 +185,9 @@ void AccessibilityTest::fieldValues_data()
     QTest::addColumn<int>("value");
     QTest::addColumn<int>("minimum");
     QTest::addColumn<int>("maximum");
-    // clang-format off
-    QTest::newRow("count") << "Spin1" << 40 << 5 << 100;
-    QTest::newRow("width") << "Spin2" << 750 << 100 << 1000;
-    QTest::newRow("height") << "Spin3" << 600 << 100 << 1000;
-    QTest::newRow("white share") << "Spin4" << 0 << 0 << 100;
-    // clang-format on
+    for (const form::SpinEntry* field : form::Spins)
+        QTest::newRow(field->name) << QString::fromUtf8(field->name) << field->value << field->minimum
+                                   << field->maximum;
 }
 
 void AccessibilityTest::fieldValues()
@@ -207,7 +205,7 @@ void AccessibilityTest::fieldValues()
     QCOMPARE(values->minimumValue().toInt(), minimum);
     QCOMPARE(values->maximumValue().toInt(), maximum);
     // Readers step by this; without it the toolkit would step by a tenth of the range.
-    QCOMPARE(values->minimumStepSize().toInt(), 1);
+    QCOMPARE(values->minimumStepSize().toInt(), form::FieldStep);
 }
 
 void AccessibilityTest::valuesSetFromOutsideStayInRange_data()
@@ -215,14 +213,25 @@ void AccessibilityTest::valuesSetFromOutsideStayInRange_data()
     QTest::addColumn<QString>("field");
     QTest::addColumn<QVariant>("set");
     QTest::addColumn<QString>("text");
-    // clang-format off
-    QTest::newRow("in range") << "Spin1" << QVariant(25) << "25";
-    QTest::newRow("a step up as readers send it") << "Spin1" << QVariant(41.0) << "41";
-    QTest::newRow("above the maximum") << "Spin1" << QVariant(101.0) << "100";
-    QTest::newRow("below the minimum") << "Spin1" << QVariant(4) << "5";
-    QTest::newRow("width above") << "Spin2" << QVariant(1500) << "1000";
-    QTest::newRow("white share below") << "Spin4" << QVariant(-1.0) << "0";
-    // clang-format on
+    for (const form::SpinEntry* field : form::Spins) {
+        const QString name = QString::fromUtf8(field->name);
+        const int inside = (field->minimum + field->maximum) / 2;
+        const int stepUp = field->value + form::FieldStep;
+        // clang-format off
+        QTest::addRow("%s in range", field->name) << name << QVariant(inside) << QString::number(inside);
+        // Readers send a step as a floating-point value.
+        QTest::addRow("%s a step up as readers send it", field->name)
+            << name << QVariant(double(stepUp)) << QString::number(stepUp);
+        QTest::addRow("%s just above the maximum", field->name)
+            << name << QVariant(double(field->maximum + 1)) << QString::number(field->maximum);
+        QTest::addRow("%s far above the maximum", field->name)
+            << name << QVariant(field->maximum + 500) << QString::number(field->maximum);
+        QTest::addRow("%s just below the minimum", field->name)
+            << name << QVariant(field->minimum - 1) << QString::number(field->minimum);
+        QTest::addRow("%s far below the minimum", field->name)
+            << name << QVariant(double(field->minimum - 500)) << QString::number(field->minimum);
+        // clang-format on
+    }
 }
 
 void AccessibilityTest::valuesSetFromOutsideStayInRange()
@@ -249,11 +258,12 @@ void AccessibilityTest::windowIsANamedFrame()
 {
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(form_.get());
     QVERIFY(iface);
+    const QString title = QString::fromUtf8(form::windowAccessibleText().name);
     QCOMPARE(iface->role(), QAccessible::Window);
-    QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Tavorlin-Bilder"));
+    QCOMPARE(iface->text(QAccessible::Name), title);
     // Minimised, the toolkit would fall back to an icon text the window does not have.
     form_->showMinimized();
-    QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Tavorlin-Bilder"));
+    QCOMPARE(iface->text(QAccessible::Name), title);
     form_->showNormal();
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
 }

@@ -3,9 +3,11 @@
 
 // Whatever ends up in a spin edit, typed or pasted, reads as a defined
 // number, leaving the field brings it into range, and a repaint in between
-// draws the picture those readings define, or none, never an error box.
+// draws the picture those readings define, or none, never an error box; in
+// every field of the control table, against its range and start value.
 
 #include "../failing_form.h"
+#include "off_screen_picture.h"
 #include "paint_box.h"
 #include "presentation.h"
 #include "random_source.h"
@@ -18,78 +20,83 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <algorithm>
+#include <cstdint>
 #include <memory>
+#include <optional>
 
 namespace {
 
-// What a field makes of an entry: the integer it reads as (its minimum when
-// the text is no integer), its text after leaving the field (nullptr: as it
-// stands), and the count of the picture a repaint then makes (0: none, for a
-// side below 1 or too large an area).
-struct Expected {
-    int reading;
-    const char* afterLeaving;
-    int count;
-};
+namespace form = tavorlin::form;
 
-// One entry, typed or pasted, and what each field makes of it, in the order
-// of Fields.
+// One entry, typed or pasted, and the integer it is, if it is one.
 struct Entry {
     const char* name;
     QString text;
     bool pasted;    // typed key by key otherwise
     QString stands; // what the field then holds: a paste turns line breaks into blanks
-    Expected inField[4];
+    std::optional<int> number;
 };
 
-// Spin1 5 .. 100 at 40, Spin2 100 .. 1000 at 750, Spin3 100 .. 1000 at 600, Spin4 0 .. 100 at 0.
 // clang-format off
 const Entry Entries[] = {
-    {"empty", QString(), false, QString(),
-     {{5, nullptr, 5}, {100, nullptr, 40}, {100, nullptr, 40}, {0, nullptr, 40}}},
-    {"minus alone", QStringLiteral("-"), false, QStringLiteral("-"),
-     {{5, nullptr, 5}, {100, nullptr, 40}, {100, nullptr, 40}, {0, nullptr, 40}}},
-    {"plus alone", QStringLiteral("+"), false, QStringLiteral("+"),
-     {{5, nullptr, 5}, {100, nullptr, 40}, {100, nullptr, 40}, {0, nullptr, 40}}},
-    {"letters", QStringLiteral("abc"), false, QStringLiteral("abc"),
-     {{5, nullptr, 5}, {100, nullptr, 40}, {100, nullptr, 40}, {0, nullptr, 40}}},
+    {"empty", QString(), false, QString(), std::nullopt},
+    {"minus alone", QStringLiteral("-"), false, QStringLiteral("-"), std::nullopt},
+    {"plus alone", QStringLiteral("+"), false, QStringLiteral("+"), std::nullopt},
+    {"letters", QStringLiteral("abc"), false, QStringLiteral("abc"), std::nullopt},
     // Blanks around a number do not hide it.
-    {"leading blank", QStringLiteral(" 12"), false, QStringLiteral(" 12"),
-     {{12, nullptr, 12}, {12, "100", 40}, {12, "100", 40}, {12, nullptr, 40}}},
-    {"trailing blank", QStringLiteral("12 "), false, QStringLiteral("12 "),
-     {{12, nullptr, 12}, {12, "100", 40}, {12, "100", 40}, {12, nullptr, 40}}},
-    {"blank inside", QStringLiteral("1 2"), false, QStringLiteral("1 2"),
-     {{5, nullptr, 5}, {100, nullptr, 40}, {100, nullptr, 40}, {0, nullptr, 40}}},
+    {"leading blank", QStringLiteral(" 12"), false, QStringLiteral(" 12"), 12},
+    {"trailing blank", QStringLiteral("12 "), false, QStringLiteral("12 "), 12},
+    {"blank inside", QStringLiteral("1 2"), false, QStringLiteral("1 2"), std::nullopt},
     // Only ASCII digits make a number here; an input method's wide digits do not.
-    {"full-width digits", QStringLiteral("\uFF11\uFF12"), true, QStringLiteral("\uFF11\uFF12"),
-     {{5, nullptr, 5}, {100, nullptr, 40}, {100, nullptr, 40}, {0, nullptr, 40}}},
-    {"hexadecimal", QStringLiteral("0x10"), false, QStringLiteral("0x10"),
-     {{5, nullptr, 5}, {100, nullptr, 40}, {100, nullptr, 40}, {0, nullptr, 40}}},
-    {"exponent", QStringLiteral("1e3"), false, QStringLiteral("1e3"),
-     {{5, nullptr, 5}, {100, nullptr, 40}, {100, nullptr, 40}, {0, nullptr, 40}}},
-    {"largest 32-bit", QStringLiteral("2147483647"), false, QStringLiteral("2147483647"),
-     {{2147483647, "100", 100}, {2147483647, "1000", 0}, {2147483647, "1000", 0}, {2147483647, "100", 40}}},
-    {"one above 32 bits", QStringLiteral("2147483648"), false, QStringLiteral("2147483648"),
-     {{5, nullptr, 5}, {100, nullptr, 40}, {100, nullptr, 40}, {0, nullptr, 40}}},
-    {"one below 32 bits", QStringLiteral("-2147483649"), false, QStringLiteral("-2147483649"),
-     {{5, nullptr, 5}, {100, nullptr, 40}, {100, nullptr, 40}, {0, nullptr, 40}}},
-    {"zero", QStringLiteral("0"), false, QStringLiteral("0"),
-     {{0, "5", 5}, {0, "100", 0}, {0, "100", 0}, {0, nullptr, 40}}},
-    {"negative", QStringLiteral("-5"), false, QStringLiteral("-5"),
-     {{-5, "5", 5}, {-5, "100", 0}, {-5, "100", 0}, {-5, "0", 40}}},
-    {"five digits", QStringLiteral("99999"), false, QStringLiteral("99999"),
-     {{99999, "100", 100}, {99999, "1000", 0}, {99999, "1000", 0}, {99999, "100", 40}}},
+    {"full-width digits", QStringLiteral("\uFF11\uFF12"), true, QStringLiteral("\uFF11\uFF12"), std::nullopt},
+    {"hexadecimal", QStringLiteral("0x10"), false, QStringLiteral("0x10"), std::nullopt},
+    {"exponent", QStringLiteral("1e3"), false, QStringLiteral("1e3"), std::nullopt},
+    {"largest 32-bit", QStringLiteral("2147483647"), false, QStringLiteral("2147483647"), 2147483647},
+    {"one above 32 bits", QStringLiteral("2147483648"), false, QStringLiteral("2147483648"), std::nullopt},
+    {"one below 32 bits", QStringLiteral("-2147483649"), false, QStringLiteral("-2147483649"), std::nullopt},
+    {"zero", QStringLiteral("0"), false, QStringLiteral("0"), 0},
+    {"negative", QStringLiteral("-5"), false, QStringLiteral("-5"), -5},
+    {"five digits", QStringLiteral("99999"), false, QStringLiteral("99999"), 99999},
     // Pasted line breaks become blanks.
-    {"pasted with a line break inside", QStringLiteral("12\n34"), true, QStringLiteral("12 34"),
-     {{5, nullptr, 5}, {100, nullptr, 40}, {100, nullptr, 40}, {0, nullptr, 40}}},
-    {"pasted with line breaks around", QStringLiteral("\n12\r\n"), true, QStringLiteral(" 12  "),
-     {{12, nullptr, 12}, {12, "100", 40}, {12, "100", 40}, {12, nullptr, 40}}},
+    {"pasted with a line break inside", QStringLiteral("12\n34"), true, QStringLiteral("12 34"), std::nullopt},
+    {"pasted with line breaks around", QStringLiteral("\n12\r\n"), true, QStringLiteral(" 12  "), 12},
 };
 // clang-format on
 
-const char* const Fields[] = {"Spin1", "Spin2", "Spin3", "Spin4"};
-// What each field holds before a row types into one of them.
-const int Defaults[] = {40, 750, 600, 0};
+// What the window reads a field as: the integer typed, or the field's
+// minimum for a text that is none.
+int reading(const form::SpinEntry& field, const Entry& entry) { return entry.number.value_or(field.minimum); }
+
+// The field's text after leaving it: a number outside its range brought in,
+// anything else as it stands.
+QString afterLeaving(const form::SpinEntry& field, const Entry& entry)
+{
+    if (entry.number && *entry.number < field.minimum)
+        return QString::number(field.minimum);
+    if (entry.number && *entry.number > field.maximum)
+        return QString::number(field.maximum);
+    return entry.stands;
+}
+
+// What a generation is asked for while every field holds its start value but
+// `field`, which reads as `value`.
+tavorlin::PictureParameters usedWith(int field, int value)
+{
+    tavorlin::PictureParameters used;
+    for (const form::SpinEntry* entry : form::Spins)
+        used.*(entry->parameter) = entry->value;
+    used.*(form::Spins[field]->parameter) = value;
+    return used;
+}
+
+// Whether those parameters make a picture: sizes are used as read, and a
+// side below 1 or too large an area makes none.
+bool makesAPicture(const tavorlin::PictureParameters& used)
+{
+    return used.width >= 1 && used.height >= 1 &&
+           std::int64_t{used.width} * used.height <= tavorlin::MaxPictureArea;
+}
 
 } // namespace
 
@@ -120,8 +127,8 @@ void BadInputTest::init()
 {
     form_->errors.clear();
     form_->Button1->setFocus();
-    for (int i = 0; i < 4; ++i)
-        form_->findChild<tavorlin::SpinEdit*>(Fields[i])->setText(QString::number(Defaults[i]));
+    for (const form::SpinEntry* field : form::Spins)
+        form_->findChild<tavorlin::SpinEdit*>(field->name)->setText(QString::number(field->value));
     // A picture from the defaults, so that "none" is told apart from it.
     form_->Button1->click();
 }
@@ -136,17 +143,13 @@ void BadInputTest::entry_data()
     QTest::addColumn<QString>("stands");
     QTest::addColumn<int>("reading");
     QTest::addColumn<QString>("afterLeaving");
-    QTest::addColumn<int>("count");
 
-    for (int field = 0; field < 4; ++field) {
-        for (const Entry& entry : Entries) {
-            const Expected& expected = entry.inField[field];
-            const QString after =
-                expected.afterLeaving ? QString::fromUtf8(expected.afterLeaving) : entry.stands;
-            QTest::addRow("%s, %s", Fields[field], entry.name)
-                << field << entry.text << entry.pasted << entry.stands << expected.reading << after
-                << expected.count;
-        }
+    for (int field = 0; field < form::FieldCount; ++field) {
+        const form::SpinEntry& entry = *form::Spins[field];
+        for (const Entry& typed : Entries)
+            QTest::addRow("%s, %s", entry.name, typed.name)
+                << field << typed.text << typed.pasted << typed.stands << reading(entry, typed)
+                << afterLeaving(entry, typed);
     }
 }
 
@@ -158,9 +161,8 @@ void BadInputTest::entry()
     QFETCH(QString, stands);
     QFETCH(int, reading);
     QFETCH(QString, afterLeaving);
-    QFETCH(int, count);
 
-    auto* spin = form_->findChild<tavorlin::SpinEdit*>(Fields[field]);
+    auto* spin = form_->findChild<tavorlin::SpinEdit*>(form::Spins[field]->name);
     QVERIFY(spin);
     QLineEdit* line = spin->findChild<QLineEdit*>();
     spin->setFocus();
@@ -186,32 +188,31 @@ void BadInputTest::entry()
     QVERIFY(form_->errors.empty());
     QCOMPARE(spin->text(), stands);
 
-    // The other fields keep their defaults; the typed one is used as it reads.
-    int used[] = {Defaults[0], Defaults[1], Defaults[2], Defaults[3]};
-    used[field] = reading;
+    // The other fields keep their start values; the typed one is used as it reads.
+    const tavorlin::PictureParameters used = usedWith(field, reading);
     const tavorlin::PictureGenerator& picture = form_->picture();
-    QCOMPARE(picture.parameters().count, used[0]);
-    QCOMPARE(picture.parameters().width, used[1]);
-    QCOMPARE(picture.parameters().height, used[2]);
-    QCOMPARE(picture.parameters().whiteShare, used[3]);
+    for (const form::SpinEntry* entry : form::Spins)
+        QCOMPARE(picture.parameters().*(entry->parameter), used.*(entry->parameter));
 
-    if (count > 0) {
-        QCOMPARE(picture.MaxCount, count);
-        QCOMPARE(tavorlin::toQSize(picture.offScreen().image().size()), QSize(used[1], used[2]));
+    const bool drawn = makesAPicture(used);
+    if (drawn) {
+        QCOMPARE(picture.MaxCount, std::clamp(used.count, tavorlin::CountMinimum, tavorlin::CountMaximum));
+        QCOMPARE(tavorlin::toQSize(picture.offScreen().image().size()), QSize(used.width, used.height));
     } else {
         QCOMPARE(tavorlin::toQSize(picture.offScreen().image().size()), pictureBefore);
     }
-    if (count > 0 && picture.RectCount == picture.MaxCount) {
+    if (drawn && picture.RectCount == picture.MaxCount) {
         tavorlin::PixelImage shown;
         tavorlin::composePresentation(picture.offScreen().image(), tavorlin::toSize(form_->Paintbox1->size()),
                                       shown);
         QCOMPARE(form_->Paintbox1->image(), tavorlin::asQImage(shown));
-        if (used[3] > 100) {
-            // Every rectangle white: only white and the black outlines show.
+        if (used.whiteShare > 100) {
+            // Every rectangle white: only white and the outlines show.
             const QImage off = tavorlin::asQImage(picture.offScreen().image());
+            const QRgb outline = tavorlin::toPixel(tavorlin::OutlineColour);
             for (int y = 0; y < off.height(); y += 7)
                 for (int x = 0; x < off.width(); x += 7)
-                    QVERIFY(off.pixel(x, y) == qRgb(255, 255, 255) || off.pixel(x, y) == qRgb(0, 0, 0));
+                    QVERIFY(off.pixel(x, y) == qRgb(255, 255, 255) || off.pixel(x, y) == outline);
         }
     } else {
         // No picture, or one too slender to cut to its count: what was shown stays.

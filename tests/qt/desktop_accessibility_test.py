@@ -7,15 +7,18 @@ Starts the built program on a private X server (Xvfb) with a private D-Bus
 message bus and the AT-SPI bus, and talks to it through the real assistive
 technology client (pyatspi): the tree with roles, names and values, the
 fields' Increase/Decrease actions, Value and EditableText, and the button's
-press, whose new picture is read back from the X server. Everything it starts
-ends with it, also on failure; it then checks that nothing is left.
+press, whose new picture is read back from the X server. What a reader must
+find is the control table, as TABLE (a program of the build) writes it in JSON.
+Everything it starts ends with it, also on failure; it then checks that nothing
+is left.
 
-Usage: desktop_accessibility_test.py PROGRAM
+Usage: desktop_accessibility_test.py PROGRAM TABLE
 Exit status 77 (skipped) when a tool it needs is missing.
 """
 
 import ctypes
 import importlib.util
+import json
 import os
 import shutil
 import signal
@@ -31,24 +34,28 @@ SCREEN_WIDTH, SCREEN_HEIGHT = 1280, 800
 # Only guards against a hang; nothing here measures speed.
 PATIENCE_SECONDS = 60
 
-# role, name, (value, minimum, maximum, step) or None: what a reader must find.
-EXPECTED = [
-    ("frame", "Tavorlin-Bilder", None),
-    ("label", "Parameter", None),
-    ("label", "Anzahl", None),
-    ("spin button", "Anzahl", (40, 5, 100, 1)),
-    ("label", "x-Größe", None),
-    ("spin button", "x-Größe", (750, 100, 1000, 1)),
-    ("label", "y-Größe", None),
-    ("spin button", "y-Größe", (600, 100, 1000, 1)),
-    ("label", "Weiß-%", None),
-    ("spin button", "Weiß-%", (0, 0, 100, 1)),
-    ("push button", "Zeichnen", None),
-    ("panel", "Farbmuster", None),
-] + [("radio button", str(i), None) for i in range(1, 10)] + [
-    ("label", "Konstruktion von Bildern im Stil von Quimo Tavorlin", None),
-    ("image", "Bild", None),
-]
+# The table's roles as AT-SPI names them.
+ROLES = {"window": "frame", "label": "label", "field": "spin button", "button": "push button", "group": "panel",
+         "item": "radio button", "picture": "image"}
+
+
+def read_table(table_program):
+    return json.loads(subprocess.run([table_program], check=True, capture_output=True,
+                                     timeout=PATIENCE_SECONDS).stdout)
+
+
+def expected_element(entry, values=None):
+    """role, name, (value, minimum, maximum, step) or None: what a reader must find of an entry."""
+    return ROLES[entry["accessible"]["role"]], entry["accessible"]["name"], values
+
+
+def expected_elements(table):
+    """What a reader must find of the whole table, the window first."""
+    entries = ([table["window"]] + table["labels"] + [table["button"], table["group"]] + table["group"]["items"]
+               + [table["picture"]])
+    return [expected_element(entry) for entry in entries] + [
+        expected_element(field, (field["value"], field["minimum"], field["maximum"], field["step"]))
+        for field in table["fields"]]
 
 
 class Failure(Exception):
@@ -233,7 +240,7 @@ def region(pixels, extents):
     return b"".join(rows)
 
 
-def run(program, tools, processes, env):
+def run(program, controls, tools, processes, env):
     env["DISPLAY"] = start_xvfb(processes, tools, env)
     env["DBUS_SESSION_BUS_ADDRESS"] = start_message_bus(processes, tools, env)
     processes.start([tools["launcher"], "--launch-immediately"], env)
@@ -292,9 +299,9 @@ def run(program, tools, processes, env):
         if name:
             print(f"{role} | {name} | {'' if values is None else ', '.join(f'{v:g}' for v in values)}")
 
-    check(table[0][:2] == ("frame", "Tavorlin-Bilder"),
-          f"the window reads as {table[0][:2]}, not as the frame 'Tavorlin-Bilder'")
-    for role, name, values in EXPECTED:
+    expected = expected_elements(controls)
+    check(table[0][:2] == expected[0][:2], f"the window reads as {table[0][:2]}, not as {expected[0][:2]}")
+    for role, name, values in expected:
         matching = [row for row in table if row[:2] == (role, name)]
         check(matching, f"no {role} named {name!r}")
         if values is not None:
@@ -303,40 +310,49 @@ def run(program, tools, processes, env):
     for role, name, _ in table:
         check("\n" not in name and name == name.strip(), f"{role} name not one line of words: {name!r}")
 
-    count = elements[("spin button", "Anzahl")]
-    value = count.queryValue()
-    action = count.queryAction()
+    # The first field, through the actions, values and texts a reader uses.
+    first = controls["fields"][0]
+    named = first["accessible"]["name"]
+    start, minimum, maximum, step = first["value"], first["minimum"], first["maximum"], first["step"]
+    field = elements[("spin button", named)]
+    value = field.queryValue()
+    action = field.queryAction()
     actions = {action.getName(i).lower(): i for i in range(action.nActions)}
-    check("increase" in actions and "decrease" in actions, f"the count field offers {sorted(actions)}")
+    check("increase" in actions and "decrease" in actions, f"{named!r} offers {sorted(actions)}")
 
     def reads(expected):
-        return wait_for(f"the count field at {expected}",
-                        lambda: int(value.currentValue) == expected and count.queryText().getText(0, -1)
+        return wait_for(f"{named!r} at {expected}",
+                        lambda: int(value.currentValue) == expected and field.queryText().getText(0, -1)
                         == str(expected))
 
     # A step that changes the value is announced; one at the end of the range changes nothing.
-    steps = [("increase", None, 41), ("decrease", None, 40), ("decrease", 5, 5), ("increase", 100, 100)]
-    for name, start, expected in steps:
-        if start is not None:
-            value.currentValue = start
-            reads(start)
+    steps = [("increase", None, start + step), ("decrease", None, start), ("decrease", minimum, minimum),
+             ("increase", maximum, maximum)]
+    for name, set_to, expected in steps:
+        if set_to is not None:
+            value.currentValue = set_to
+            reads(set_to)
         before = int(value.currentValue)
         announced.clear()
         check(action.doAction(actions[name]), f"{name} refused")
         reads(expected)
         if expected != before:
-            wait_for(f"the {name} announced", lambda: heard("Anzahl"))
+            wait_for(f"the {name} announced", lambda: heard(named))
 
-    # Set through Value, in range and beyond it, and typed through EditableText.
-    value.currentValue = 25
-    reads(25)
-    value.currentValue = 5000
-    reads(100)
-    check(count.queryEditableText().setTextContents("60"), "the count field refused a text")
-    reads(60)
+    # Set through Value, in range and beyond it at either end, and typed through EditableText.
+    inside = (minimum + maximum) // 2
+    value.currentValue = inside
+    reads(inside)
+    value.currentValue = maximum * 50 + 1
+    reads(maximum)
+    value.currentValue = minimum - 1000
+    reads(minimum)
+    typed = minimum + (maximum - minimum) * 3 // 5
+    check(field.queryEditableText().setTextContents(str(typed)), f"{named!r} refused a text")
+    reads(typed)
 
     # The button's press makes a new picture; nothing else does meanwhile.
-    image = elements[("image", "Bild")]
+    image = elements[expected_element(controls["picture"])[:2]]
     extents = image.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
     box = (extents.x, extents.y, extents.width, extents.height)
     check(box[2] > 0 and box[3] > 0 and box[0] + box[2] <= SCREEN_WIDTH and box[1] + box[3] <= SCREEN_HEIGHT,
@@ -354,7 +370,7 @@ def run(program, tools, processes, env):
     check(len(colours) > 2, f"no picture on the screen, only {len(colours)} colours")
     time.sleep(0.5)
     check(region(screen_pixels(tools, env), box) == before, "the picture changed by itself")
-    button = elements[("push button", "Zeichnen")].queryAction()
+    button = elements[expected_element(controls["button"])[:2]].queryAction()
     presses = [i for i in range(button.nActions) if button.getName(i).lower() == "press"]
     check(presses, "the button offers no press")
     check(button.doAction(presses[0]), "the press was refused")
@@ -364,10 +380,11 @@ def run(program, tools, processes, env):
 
 
 def main():
-    if len(sys.argv) != 2:
+    if len(sys.argv) != 3:
         sys.exit(__doc__)
-    program = os.path.abspath(sys.argv[1])
-    check(os.access(program, os.X_OK), f"no program at {program}")
+    program, table_program = (os.path.abspath(path) for path in sys.argv[1:])
+    for path in (program, table_program):
+        check(os.access(path, os.X_OK), f"no program at {path}")
     tools = find_tools()
     ensure_pyatspi()
 
@@ -385,7 +402,7 @@ def main():
     signal.signal(signal.SIGTERM, lambda *_: sys.exit("FAILED: terminated"))
     failure = None
     try:
-        run(program, tools, processes, env)
+        run(program, read_table(table_program), tools, processes, env)
     except Failure as error:
         failure = str(error)
     finally:

@@ -16,6 +16,35 @@
 #include <algorithm>
 #include <memory>
 
+namespace {
+
+namespace form = tavorlin::form;
+
+// The space a caption has in the panel: its own box if it has one; else up to
+// the field it names (or the panel's edge) and down to the next control below.
+QRect spaceOf(const form::LabelEntry& label)
+{
+    const form::Place& place = label.place;
+    if (place.width > 0)
+        return {place.left, place.top, place.width, place.height};
+    const int field = form::fieldOf(label);
+    const int right = field >= 0 ? form::Spins[field]->place.left : form::Panel3Width;
+    int below = form::ClientHeight;
+    const auto under = [&](const form::Place& other) {
+        if (other.top > place.top)
+            below = std::min(below, other.top);
+    };
+    for (const form::LabelEntry* other : form::Labels)
+        under(other->place);
+    for (const form::SpinEntry* other : form::Spins)
+        under(other->place);
+    under(form::Button1.place);
+    under(form::Radiogroup1.place);
+    return {place.left, place.top, right - place.left, below - place.top};
+}
+
+} // namespace
+
 class LabelFontTest : public QObject {
     Q_OBJECT
 private slots:
@@ -52,18 +81,10 @@ void LabelFontTest::aliasUnderTestIsInEffect()
 
 void LabelFontTest::captionsAreWhole_data()
 {
-    // The space each caption has in the panel: up to the field beside it and
-    // down to the next row; Label1 has its own fixed box.
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("space");
-    // clang-format off
-    QTest::newRow("Label6") << "Label6" << QRect(16, 16, 145, 28);
-    QTest::newRow("Label4") << "Label4" << QRect(16, 48, 64, 32);
-    QTest::newRow("Label5") << "Label5" << QRect(19, 80, 61, 32);
-    QTest::newRow("Label2") << "Label2" << QRect(19, 112, 61, 32);
-    QTest::newRow("Label3") << "Label3" << QRect(16, 144, 64, 32);
-    QTest::newRow("Label1") << "Label1" << QRect(16, 312, 115, 42);
-    // clang-format on
+    for (const form::LabelEntry* label : form::Labels)
+        QTest::newRow(label->name) << QString::fromUtf8(label->name) << spaceOf(*label);
 }
 
 void LabelFontTest::captionsAreWhole()

@@ -55,7 +55,6 @@ constexpr std::uint32_t Seed = 20240611;
 // round, even of the smallest picture (100 x 100), adds up to 20 MiB a half.
 constexpr long long AllowedGrowthKiB = 4 * 1024;
 
-constexpr int PanelWidth = 161;
 const QSize LargestBox(3000, 2000);
 
 // Resident memory now, in KiB; -1 where the system does not tell.
@@ -91,6 +90,7 @@ private:
     void partialRepaint();
     void resizeTo(QSize box);
     void resizeAtRandom();
+    void setLargestPicture();
     void checkPicture(bool presentedNow);
     void sample() { peak_[half_] = std::max(peak_[half_], residentKiB()); }
 
@@ -174,8 +174,9 @@ void SoakTest::schemeByKeyboard()
 
 void SoakTest::typeIntoSpin()
 {
-    tavorlin::SpinEdit* spins[] = {form_->Spin1(), form_->Spin2(), form_->Spin3(), form_->Spin4()};
-    tavorlin::SpinEdit* spin = spins[actions_() % 4];
+    const tavorlin::form::SpinEntry& field =
+        *tavorlin::form::Spins[actions_() % static_cast<unsigned>(tavorlin::form::FieldCount)];
+    auto* spin = form_->findChild<tavorlin::SpinEdit*>(field.name);
     const QString& text = Typed[actions_() % std::size(Typed)];
     action_ +=
         QStringLiteral(" into ") + spin->objectName() + QStringLiteral(" \"") + text + QLatin1Char('"');
@@ -248,7 +249,7 @@ void SoakTest::resizeTo(QSize box)
 {
     action_ += QStringLiteral(" to %1 x %2").arg(box.width()).arg(box.height());
     const int before = form_->generationCount();
-    form_->resize(box.width() + PanelWidth, box.height());
+    form_->resize(box.width() + tavorlin::form::Panel3Width, box.height());
     const QSize now = form_->Paintbox1->size();
     expect(now == box, QStringLiteral("the paint box did not get the size"));
     // Bounded: a resize that never repaints is a hang, reported as such.
@@ -281,6 +282,20 @@ void SoakTest::resizeAtRandom()
         resizeTo(QSize(pick(50, 1300), pick(50, 900)));
 }
 
+// The count and the sizes at their maxima, every other field at its start value.
+void SoakTest::setLargestPicture()
+{
+    using tavorlin::PictureParameters;
+    for (const tavorlin::form::SpinEntry* field : tavorlin::form::Spins) {
+        const bool cost = field->parameter == &PictureParameters::count ||
+                          field->parameter == &PictureParameters::width ||
+                          field->parameter == &PictureParameters::height;
+        form_->findChild<tavorlin::SpinEdit*>(field->name)
+            ->findChild<QLineEdit*>()
+            ->setText(QString::number(cost ? field->maximum : field->value));
+    }
+}
+
 void SoakTest::throughTheWindow()
 {
     form_ = std::make_unique<tavorlin::test_support::FailingForm<TForm1>>();
@@ -305,9 +320,7 @@ void SoakTest::throughTheWindow()
         if (done >= nextExtremes) {
             nextExtremes += Generations / 2;
             action_ += QStringLiteral("extremes: largest picture");
-            for (tavorlin::SpinEdit* spin : {form_->Spin1(), form_->Spin2(), form_->Spin3(), form_->Spin4()})
-                spin->findChild<QLineEdit*>()->setText(
-                    QString::number(spin == form_->Spin4() ? 0 : spin->maximum()));
+            setLargestPicture();
             action_ += QStringLiteral(", resize");
             resizeTo(LargestBox);
             action_ += QStringLiteral(", partial repaint");

@@ -6,6 +6,7 @@
 
 #include "../failing_form.h"
 #include "../window_cases.h"
+#include "off_screen_picture.h"
 #include "paint_box.h"
 #include "presentation.h"
 #include "radio_group.h"
@@ -33,6 +34,31 @@ namespace {
 
 using FailingForm = tavorlin::test_support::FailingForm<TForm1>;
 namespace cases = tavorlin::test_support;
+namespace form = tavorlin::form;
+
+// What the first generation is asked for: every field at its start value.
+tavorlin::PictureParameters startParameters()
+{
+    tavorlin::PictureParameters start;
+    for (const form::SpinEntry* field : form::Spins)
+        start.*(field->parameter) = field->value;
+    return start;
+}
+
+QSize startSize()
+{
+    const tavorlin::PictureParameters start = startParameters();
+    return {start.width, start.height};
+}
+
+// The field that a generation reads into `parameter`.
+const form::SpinEntry& fieldFor(int tavorlin::PictureParameters::*parameter)
+{
+    for (const form::SpinEntry* field : form::Spins)
+        if (field->parameter == parameter)
+            return *field;
+    throw std::logic_error("no field sets this parameter");
+}
 
 Qt::Key qtKey(cases::Arrow key)
 {
@@ -319,8 +345,8 @@ void WindowTest::creationDrawsHiddenThenFirstPaintDraws()
     FailingForm form;
     QVERIFY(!form.isVisible());
     QCOMPARE(form.generationCount(), 1);
-    QCOMPARE(tavorlin::toQSize(form.picture().offScreen().image().size()), QSize(750, 600));
-    QCOMPARE(form.picture().RectCount, 40);
+    QCOMPARE(tavorlin::toQSize(form.picture().offScreen().image().size()), startSize());
+    QCOMPARE(form.picture().RectCount, startParameters().count);
 
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -559,18 +585,25 @@ void WindowTest::sizeTypedAndRepaintedWhileFocused_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QSize>("picture");   // none: no new picture
     QTest::addColumn<QRect>("shownPart"); // of the picture
-    QTest::addColumn<QPoint>("shownAt");  // in the paint box of 810 x 665
+    QTest::addColumn<QPoint>("shownAt");  // in the paint box
 
+    const form::Place place = form::arrange(form::ClientWidth, form::ClientHeight).paintbox1;
+    const QSize box(place.width, place.height);
+    const QSize start = startSize();
+    const QString width = QString::fromUtf8(fieldFor(&tavorlin::PictureParameters::width).name);
+    const QString height = QString::fromUtf8(fieldFor(&tavorlin::PictureParameters::height).name);
     // clang-format off
-    // Cropped evenly: (1500 - 810) / 2 = 345 columns off either side.
-    QTest::newRow("width 1500") << "Spin2" << "1500" << QSize(1500, 600)
-                                << QRect(345, 0, 810, 600) << QPoint(0, 32);
-    // An odd difference leaves the extra row off the lower side: 417 above, 418 below.
-    QTest::newRow("height 1500") << "Spin3" << "1500" << QSize(750, 1500)
-                                 << QRect(0, 417, 750, 665) << QPoint(30, 0);
+    // Cropped evenly: as many columns off either side, (1500 - 810) / 2 = 345 in the designed window.
+    QTest::newRow("width 1500") << width << "1500" << QSize(1500, start.height())
+                                << QRect((1500 - box.width()) / 2, 0, box.width(), start.height())
+                                << QPoint(0, (box.height() - start.height()) / 2);
+    // An odd difference leaves the extra row off the lower side: 417 above, 418 below of 665.
+    QTest::newRow("height 1500") << height << "1500" << QSize(start.width(), 1500)
+                                 << QRect(0, (1500 - box.height()) / 2, start.width(), box.height())
+                                 << QPoint((box.width() - start.width()) / 2, 0);
     // Too large an area for any picture.
-    QTest::newRow("width 99999") << "Spin2" << "99999" << QSize() << QRect() << QPoint();
-    QTest::newRow("height 99999") << "Spin3" << "99999" << QSize() << QRect() << QPoint();
+    QTest::newRow("width 99999") << width << "99999" << QSize() << QRect() << QPoint();
+    QTest::newRow("height 99999") << height << "99999" << QSize() << QRect() << QPoint();
     // clang-format on
 }
 
@@ -600,12 +633,12 @@ void WindowTest::sizeTypedAndRepaintedWhileFocused()
     const QImage off = tavorlin::asQImage(form_->picture().offScreen().image());
     const QImage now = onScreen(*form_);
     if (!picture.isValid()) {
-        QCOMPARE(off.size(), QSize(750, 600));
+        QCOMPARE(off.size(), startSize());
         QCOMPARE(now, before);
         return;
     }
     QCOMPARE(off.size(), picture);
-    QCOMPARE(form_->picture().RectCount, 40);
+    QCOMPARE(form_->picture().RectCount, startParameters().count);
     const QRect place(shownAt, shownPart.size());
     QCOMPARE(now.copy(place), off.copy(shownPart));
     for (int y = 0; y < now.height(); ++y)
@@ -829,17 +862,21 @@ void WindowTest::resizeCentresNewPicture()
     settle();
 
     const QSize box = form_->Paintbox1->size();
-    QCOMPARE(box, QSize(1100 - 161, 750));
+    QCOMPARE(box, QSize(1100 - form::Panel3Width, 750));
     const QImage now = onScreen(*form_);
     QCOMPARE(now, expectedPresentation(*form_));
-    const int dx = (box.width() - 750) / 2;
-    const int dy = (box.height() - 600) / 2;
-    QCOMPARE(now.pixel(dx, dy), qRgb(0, 0, 0));
-    QCOMPARE(now.pixel(dx + 749, dy + 599), qRgb(0, 0, 0));
+    const QSize picture = startSize();
+    const int dx = (box.width() - picture.width()) / 2;
+    const int dy = (box.height() - picture.height()) / 2;
+    const int right = dx + picture.width() - 1;
+    const int bottom = dy + picture.height() - 1;
+    const QRgb outline = tavorlin::toPixel(tavorlin::OutlineColour);
+    QCOMPARE(now.pixel(dx, dy), outline);
+    QCOMPARE(now.pixel(right, bottom), outline);
     QCOMPARE(now.pixel(dx - 1, dy), qRgb(255, 255, 255));
     QCOMPARE(now.pixel(dx, dy - 1), qRgb(255, 255, 255));
-    QCOMPARE(now.pixel(dx + 750, dy + 599), qRgb(255, 255, 255));
-    QCOMPARE(now.pixel(dx + 749, dy + 600), qRgb(255, 255, 255));
+    QCOMPARE(now.pixel(right + 1, bottom), qRgb(255, 255, 255));
+    QCOMPARE(now.pixel(right, bottom + 1), qRgb(255, 255, 255));
 }
 
 void WindowTest::restoreFromMinimisedMakesOneGeneration()

@@ -4,11 +4,13 @@
 """Checks the read-me and the licence a Windows user finds in the zip and in the
 installer: each the same file in both, with CR LF line ends that every Notepad shows as
 written. The read-me is plain text (UTF-8 with a byte order mark, no Markdown), German
-first and then English, each naming the window's fields and the version it came with
+first and then English, each naming the window's fields, group and button as the control
+table has them (written as JSON by the command TABLE...) and the version it came with,
 and telling what a Windows user must know; the licence is the project's, word for word.
 
-Usage: documents_check.py VERSION MSIEXTRACT ZIP MSI LICENSE
+Usage: documents_check.py VERSION MSIEXTRACT ZIP MSI LICENSE TABLE...
 """
+import json
 import pathlib
 import re
 import subprocess
@@ -26,7 +28,6 @@ MARKDOWN = [
     (re.compile(r"\*\*|__"), "bold text"),
     (re.compile(r"`[^`\r\n]+`"), "inline code"),
 ]
-FIELDS = ["Anzahl", "x-Größe", "y-Größe", "Weiß-%", "Farbmuster", "Zeichnen"]
 # What a Windows user must be told, in each half: the system it needs and where it is
 # tested, the way past the warning about an unsigned program, what a text that is not a
 # whole number does, and the only keys that step a field.
@@ -57,7 +58,13 @@ def licence_problems(data, licence):
     return found
 
 
-def readme_problems(data, version):
+def named_controls(table):
+    """What the read-me must name: each field by its label, the group and the button."""
+    return ([field["accessible"]["name"] for field in table["fields"]] + [table["group"]["caption"],
+                                                                          table["button"]["text"]])
+
+
+def readme_problems(data, version, controls):
     found = []
     if not data.startswith(BOM):
         found.append("does not start with a UTF-8 byte order mark (older Notepads would read it as ANSI)")
@@ -78,7 +85,7 @@ def readme_problems(data, version):
         found.append("is not German first and then English (headings DEUTSCH, ENGLISH)")
     else:
         for half, part in (("German", text[german:english]), ("English", text[english:])):
-            missing = [field for field in FIELDS if field not in part]
+            missing = [name for name in controls if name not in part]
             if missing:
                 found.append(f"{half} part does not name {', '.join(missing)}")
             unsaid = [words for words in MUST_SAY[half] if words not in " ".join(part.split())]
@@ -96,13 +103,15 @@ def from_msi(msiextract, msi, into):
     return found
 
 
-def main(version, msiextract, zip_path, msi, licence_path):
+def main(version, msiextract, zip_path, msi, licence_path, *table_command):
+    controls = named_controls(json.loads(subprocess.run(list(table_command), check=True,
+                                                        capture_output=True).stdout))
     with zipfile.ZipFile(zip_path) as archive:
         in_zip = {name: archive.read(name) if name in archive.namelist() else None for name in DOCUMENTS}
     with tempfile.TemporaryDirectory() as scratch:
         in_msi = from_msi(msiextract, msi, scratch)
     licence = pathlib.Path(licence_path).read_bytes()
-    checks = {"README.txt": lambda data: readme_problems(data, version),
+    checks = {"README.txt": lambda data: readme_problems(data, version, controls),
               "LICENSE.txt": lambda data: licence_problems(data, licence)}
 
     failures = []
@@ -123,7 +132,7 @@ def main(version, msiextract, zip_path, msi, licence_path):
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 6:
+    if len(sys.argv) < 7:
         print(__doc__)
         sys.exit(2)
     sys.exit(main(*sys.argv[1:]))

@@ -1,0 +1,113 @@
+// SPDX-FileCopyrightText: 2026 The Tavorlin-Bilder developers
+// SPDX-License-Identifier: MIT
+
+// Writes the control table as JSON, for the tests in other languages that
+// check a window or a document against it: each label, field, the button,
+// the group and its items, the picture and the window, with what assistive
+// tools read of each, and the Tab order.
+
+#include "form.h"
+
+#include <cstdio>
+#include <iterator>
+#include <string>
+#include <string_view>
+
+namespace form = tavorlin::form;
+
+namespace {
+
+std::string quoted(std::string_view text)
+{
+    std::string out = "\"";
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (byte < 0x20) {
+            char escape[8];
+            std::snprintf(escape, sizeof escape, "\\u%04x", byte);
+            out += escape;
+        } else {
+            out += c;
+        }
+    }
+    return out + '"';
+}
+
+const char* roleName(form::Role role)
+{
+    switch (role) {
+    case form::Role::Window:
+        return "window";
+    case form::Role::Label:
+        return "label";
+    case form::Role::Field:
+        return "field";
+    case form::Role::Button:
+        return "button";
+    case form::Role::Group:
+        return "group";
+    case form::Role::Item:
+        return "item";
+    case form::Role::Picture:
+        return "picture";
+    }
+    return "";
+}
+
+std::string accessible(const form::AccessibleText& text)
+{
+    return "\"accessible\": {\"role\": " + quoted(roleName(text.role)) + ", \"name\": " + quoted(text.name) +
+           ", \"description\": " + quoted(text.description) + "}";
+}
+
+template <typename Entry, std::size_t Size, typename Write>
+void list(const char* name, const Entry (&entries)[Size], Write&& write)
+{
+    std::printf("  %s: [\n", quoted(name).c_str());
+    for (std::size_t i = 0; i < Size; ++i)
+        std::printf("    {%s}%s\n", write(entries[i]).c_str(), i + 1 < Size ? "," : "");
+    std::printf("  ],\n");
+}
+
+} // namespace
+
+int main()
+{
+    using std::to_string;
+    std::printf("{\n");
+    std::printf("  \"window\": {\"title\": %s, %s},\n", quoted(form::Title).c_str(),
+                accessible(form::windowAccessibleText()).c_str());
+    list("labels", form::Labels, [](const form::LabelEntry* label) {
+        const int field = form::fieldOf(*label);
+        return "\"name\": " + quoted(label->name) + ", \"text\": " + quoted(label->text) +
+               ", \"field\": " + (field < 0 ? std::string("null") : quoted(form::Spins[field]->name)) + ", " +
+               accessible(form::accessibleText(*label));
+    });
+    list("fields", form::Spins, [](const form::SpinEntry* field) {
+        return "\"name\": " + quoted(field->name) + ", \"label\": " + quoted(field->label->name) +
+               ", \"minimum\": " + to_string(field->minimum) + ", \"maximum\": " + to_string(field->maximum) +
+               ", \"value\": " + to_string(field->value) + ", \"step\": " + to_string(form::FieldStep) +
+               ", " + accessible(form::accessibleText(*field));
+    });
+    std::printf("  \"button\": {\"name\": %s, \"text\": %s, %s},\n", quoted(form::Button1.name).c_str(),
+                quoted(form::Button1.text).c_str(), accessible(form::accessibleText(form::Button1)).c_str());
+    const form::RadioGroupEntry& group = form::Radiogroup1;
+    std::printf("  \"group\": {\"name\": %s, \"caption\": %s, \"selected\": %d, %s, \"items\": [\n",
+                quoted(group.name).c_str(), quoted(group.caption).c_str(), group.selected,
+                accessible(form::accessibleText(group)).c_str());
+    for (int i = 0; i < group.itemCount; ++i)
+        std::printf("    {\"caption\": %s, %s}%s\n", quoted(form::itemCaption(i)).c_str(),
+                    accessible(form::itemAccessibleText(group, i)).c_str(),
+                    i + 1 < group.itemCount ? "," : "");
+    std::printf("  ]},\n");
+    std::printf("  \"picture\": {\"name\": %s, %s},\n", quoted(form::Paintbox1.name).c_str(),
+                accessible(form::accessibleText(form::Paintbox1)).c_str());
+    std::printf("  \"tabOrder\": [");
+    for (std::size_t i = 0; i < std::size(form::TabOrder); ++i)
+        std::printf("%s%s", i ? ", " : "", quoted(form::TabOrder[i]).c_str());
+    std::printf("]\n}\n");
+    return 0;
+}
