@@ -73,6 +73,14 @@ function instrumented(html) {
 
 // ------------------------------------------------------------------ the site
 
+const folderHasPage = (folder) => {
+    try {
+        return readFileSync(join(folder, 'index.html'), 'utf8').includes('tavorlin-bilder.js');
+    } catch {
+        return false;
+    }
+};
+
 const types = {
     '.html': 'text/html; charset=utf-8',
     '.js': 'text/javascript',
@@ -94,7 +102,7 @@ export async function serve(folder) {
             if (!(await stat(file)).isFile())
                 throw new Error('not a file');
             response.writeHead(200, { 'Content-Type': types[extname(file)] ?? 'application/octet-stream' });
-            if (name === 'index.html')
+            if (name === 'index.html' && folderHasPage(folder))
                 response.end(instrumented(readFileSync(file, 'utf8')));
             else
                 createReadStream(file).pipe(response);
