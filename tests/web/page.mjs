@@ -124,9 +124,28 @@ export function folderCopy(folder) {
     return { url: pathToFileURL(join(copy, 'index.html')).href, remove: () => rmSync(copy, { recursive: true, force: true }) };
 }
 
+// ------------------------------------------------------------------ nothing leaves
+
+// Every browser is given this as its proxy for any host but loopback: it lets
+// nothing through and keeps what was tried, the browser's own background
+// requests included.
+async function startSink() {
+    const tried = [];
+    const sink = createServer((request, response) => {
+        tried.push(`${request.method} ${request.url}`);
+        response.writeHead(403).end();
+    });
+    sink.on('connect', (request, socket) => {
+        tried.push(`CONNECT ${request.url}`);
+        socket.destroy();
+    });
+    await new Promise((resolve) => sink.listen(0, '127.0.0.1', resolve));
+    return { address: `127.0.0.1:${sink.address().port}`, port: sink.address().port, tried, close: () => sink.close() };
+}
+
 // ------------------------------------------------------------------ Chromium and Firefox
 
-async function launchPuppeteer() {
+async function launchPuppeteer(sink) {
     const { default: puppeteer } = await import('puppeteer-core');
     const profile = mkdtempSync(join(tmpdir(), `tavorlin-${engine}-`));
     let browser;
@@ -141,7 +160,8 @@ async function launchPuppeteer() {
             args: [
                 '--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
                 '--disable-background-networking', '--disable-component-update', '--disable-sync',
-                `--user-data-dir=${profile}`, '--remote-debugging-port=0', 'about:blank',
+                `--user-data-dir=${profile}`, '--remote-debugging-port=0', `--proxy-server=http://${sink.address}`,
+                'about:blank',
             ],
         });
     } else {
@@ -164,6 +184,13 @@ async function launchPuppeteer() {
                 'network.captive-portal-service.enabled': false,
                 'browser.safebrowsing.provider.mozilla.updateURL': '',
                 'media.autoplay.default': 0,
+                'network.proxy.type': 1,
+                'network.proxy.http': '127.0.0.1',
+                'network.proxy.http_port': sink.port,
+                'network.proxy.ssl': '127.0.0.1',
+                'network.proxy.ssl_port': sink.port,
+                'network.proxy.no_proxies_on': '',
+                'network.proxy.allow_hijacking_localhost': false,
             },
         });
     }
@@ -173,8 +200,10 @@ async function launchPuppeteer() {
             const page = await context.newPage();
             return new PuppeteerPage(browser, context, page, options);
         },
+        escaped: sink.tried,
         async close() {
             await browser.close();
+            sink.close();
             rmSync(profile, { recursive: true, force: true });
         },
     };
@@ -280,7 +309,7 @@ async function startXvfb() {
     return { display, stop: () => xvfb.kill() };
 }
 
-async function launchWebKit() {
+async function launchWebKit(sink) {
     const { Builder } = await import('selenium-webdriver');
     const { default: remote } = await import('selenium-webdriver/remote/index.js');
     const xvfb = await startXvfb();
@@ -299,7 +328,11 @@ async function launchWebKit() {
         .usingServer(await service.start())
         .withCapabilities({
             browserName: 'MiniBrowser',
-            'webkitgtk:browserOptions': { binary: miniBrowser, args: ['--automation', '--enable-dns-prefetching=false'] },
+            'webkitgtk:browserOptions': {
+                binary: miniBrowser,
+                args: ['--automation', '--enable-dns-prefetching=false', `--proxy=http://${sink.address}`,
+                       '--ignore-host=127.0.0.1'],
+            },
         })
         .build();
     const window = driver.manage().window();
@@ -307,6 +340,7 @@ async function launchWebKit() {
     return {
         driver,
         turned: { x: 0, y: 0 },
+        escaped: sink.tried,
         async openPage(url, options) {
             // One window serves every page in turn: a page is its document,
             // and a page opened ends the one before.
@@ -321,6 +355,7 @@ async function launchWebKit() {
                 await service.kill();
                 xvfb.stop();
                 rmSync(config, { recursive: true, force: true });
+                sink.close();
             }
         },
     };
@@ -465,8 +500,9 @@ class WebKitPage {
 // ------------------------------------------------------------------ shared
 
 // The engine chosen, started with no page yet.
-export function launch() {
-    return engine === 'webkit' ? launchWebKit() : launchPuppeteer();
+export async function launch() {
+    const sink = await startSink();
+    return engine === 'webkit' ? launchWebKit(sink) : launchPuppeteer(sink);
 }
 
 // A browser started and `folder` served for the tests of the calling file, and
@@ -482,9 +518,14 @@ export function pageTests(folder) {
         Object.assign(shared, { url: server.url, requests: server.requests, fileUrl: copy.url });
     });
     after(async () => {
+        const refused = [...new Set((shared.browser?.escaped ?? []).map((line) => line.split(' ')[1]))];
         await shared.browser?.close();
         server?.close();
         copy?.remove();
+        // The browsers' own services call out whatever their flags say; the
+        // sink refused them. What the page loads is checked by its own test.
+        if (refused.length)
+            console.log(`${engine}'s own requests refused on loopback: ${refused.join(', ')}`);
     });
     return shared;
 }
