@@ -368,6 +368,7 @@ const seleniumKeys = {
     Alt: 'ALT', Space: 'SPACE',
 };
 
+// WebKitWebDriver emulates no touch screen: `touch` is not played here.
 class WebKitPage {
     constructor(browser, driver, window, { viewport, ratio }) {
         this.browser = browser;
@@ -625,8 +626,15 @@ export async function openPage(browser, url, {
     const address = new URL(url);
     address.searchParams.set('seed', seed);
     await page.goto(address.href);
-    if (picture)
-        await page.waitFor(() => window.tavorlinSeen?.paints > 0);
+    if (picture) {
+        try {
+            await page.waitFor(() => window.tavorlinSeen?.paints > 0);
+        } catch (error) {
+            // Whatever stopped the page is the news, not the wait.
+            throw new Error(`no picture in ${engine}; the page reported: ${JSON.stringify(await page.errors())}`,
+                { cause: error });
+        }
+    }
     return page;
 }
 
