@@ -519,7 +519,11 @@ export function pageTests(folder) {
         Object.assign(shared, { url: server.url, requests: server.requests, fileUrl: copy.url });
     });
     after(async () => {
-        const refused = [...new Set((shared.browser?.escaped ?? []).map((line) => line.split(' ')[1]))];
+        const host = (line) => {
+            const target = line.split(' ')[1];
+            return target.includes('://') ? new URL(target).host : target;
+        };
+        const refused = [...new Set((shared.browser?.escaped ?? []).map(host))];
         await shared.browser?.close();
         server?.close();
         copy?.remove();
