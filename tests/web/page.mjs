@@ -306,7 +306,10 @@ async function startXvfb() {
         });
         xvfb.on('exit', (code) => reject(new Error(`Xvfb ended with ${code}`)));
     });
-    return { display, stop: () => xvfb.kill() };
+    // Ended with the tests even when they are cut short; MiniBrowser ends with its display.
+    const stop = () => xvfb.kill();
+    process.on('exit', stop);
+    return { display, stop };
 }
 
 async function launchWebKit(sink) {
