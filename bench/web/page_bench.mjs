@@ -1,21 +1,35 @@
 // SPDX-FileCopyrightText: 2026 The Tavorlin-Bilder developers
 // SPDX-License-Identifier: MIT
 
-// The page's speed, size and memory, side by side with the native build: run by tools/web.sh bench.
+// The page's speed, size and memory, side by side with the native build, in each browser
+// engine the page is tested in: run by tools/web.sh bench.
 //
 // usage: node bench/web/page_bench.mjs WEB_BUILD NATIVE_BENCH_BUILD
+// (TAVORLIN_ENGINE=chromium|firefox|webkit measures one engine alone)
 
-import { execFileSync } from 'node:child_process';
-import { readFileSync } from 'node:fs';
+import { execFileSync, spawnSync } from 'node:child_process';
+import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
 import { join } from 'node:path';
+import { fileURLToPath } from 'node:url';
 import { gzipSync } from 'node:zlib';
-import { launch, openPage, serve } from '../../tests/web/page.mjs';
 
 const [webBuild, nativeBuild] = process.argv.slice(2);
 if (!webBuild || !nativeBuild) {
     console.error('usage: node bench/web/page_bench.mjs WEB_BUILD NATIVE_BENCH_BUILD');
     process.exit(2);
 }
+if (!process.env.TAVORLIN_ENGINE) {
+    for (const engine of ['chromium', 'firefox', 'webkit']) {
+        console.log(`\n## ${engine}\n`);
+        const run = spawnSync(process.execPath, [fileURLToPath(import.meta.url), ...process.argv.slice(2)],
+            { stdio: 'inherit', env: { ...process.env, TAVORLIN_ENGINE: engine } });
+        if (run.status !== 0)
+            process.exit(run.status ?? 1);
+    }
+    process.exit(0);
+}
+const { engine, launch, openPage, serve } = await import('../../tests/web/page.mjs');
 const site = join(webBuild, 'app/web/site');
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 const kib = (bytes) => `${(bytes / 1024).toFixed(1)} KiB`;
@@ -38,10 +52,14 @@ const rows = [];
 
 // The core alone: the same generation as picture_bench's BM_GenerationLargest.
 {
-    const page = await browser.newPage();
-    await page.setContent('<script>var Module = { onRuntimeInitialized() { window.benchReady = true; } };</script>');
-    await page.addScriptTag({ path: join(webBuild, 'bench/web/generation_bench.js') });
-    await page.waitForFunction(() => window.benchReady);
+    const folder = mkdtempSync(join(tmpdir(), 'tavorlin-bench-'));
+    writeFileSync(join(folder, 'ready.js'), 'var Module = { onRuntimeInitialized() { window.benchReady = true; } };\n');
+    cpSync(join(webBuild, 'bench/web/generation_bench.js'), join(folder, 'generation_bench.js'));
+    writeFileSync(join(folder, 'index.html'),
+        '<!DOCTYPE html><title>bench</title><script src="ready.js"></script><script src="generation_bench.js"></script>\n');
+    const benchServer = await serve(folder);
+    const page = await openPage(browser, benchServer.url, { picture: false });
+    await page.waitFor(() => window.benchReady);
     await page.evaluate(() => Module.largestGenerationMicroseconds(20));
     const runs = [];
     for (let i = 0; i < 7; ++i)
@@ -50,6 +68,8 @@ const rows = [];
     const cpp = native('picture_bench', 'BM_GenerationLargest');
     rows.push(['A generation, 100 rectangles on 1000 × 1000 (picture core)', wasm, cpp]);
     await page.close();
+    benchServer.close();
+    rmSync(folder, { recursive: true, force: true });
 }
 
 // A press of "Zeichnen" with the same values, the paint box at 1920 x 1080:
@@ -58,6 +78,7 @@ const rows = [];
     const page = await openPage(browser, server.url, { viewport: { width: 1920 + 161, height: 1080 } });
     for (const [field, value] of [['Spin1', '100'], ['Spin2', '1000'], ['Spin3', '1000']])
         await page.fill(`#${field}`, value);
+    await page.press('Tab');
     await page.focus('#Button1');
     const wasm = await page.evaluate(() => {
         const button = document.getElementById('Button1');
@@ -80,11 +101,11 @@ const rows = [];
         throw new Error(`the paint box is ${canvas.join(' x ')}`);
     const cpp = native('window_bench', 'BM_ButtonPress');
     rows.push(['"Zeichnen" pressed, 100 on 1000 × 1000, paint box 1920 × 1080 (window)', wasm, cpp]);
-    await page.context().close();
+    await page.close();
 }
 
 const both = (wasm, cpp, key) => `${wasm[key].toFixed(0)} / ${cpp[key].toFixed(0)} µs (${(wasm[key] / cpp[key]).toFixed(2)}×)`;
-console.log('| Measure | WebAssembly in Chromium / native, fastest run | the same, median run |');
+console.log(`| Measure | WebAssembly in ${engine} / native, fastest run | the same, median run |`);
 console.log('|---|---|---|');
 for (const [what, wasm, cpp] of rows)
     console.log(`| ${what} | ${both(wasm, cpp, 'best')} | ${both(wasm, cpp, 'median')} |`);
@@ -95,9 +116,9 @@ for (const [what, wasm, cpp] of rows)
     for (let i = 0; i < 10; ++i) {
         const page = await openPage(browser, server.url);
         loads.push(await page.evaluate(() => window.tavorlinSeen.firstPaint));
-        await page.context().close();
+        await page.close();
     }
-    console.log(`\nPage load to the first picture (loopback, median of 10): ${median(loads).toFixed(0)} ms` +
+    console.log(`\nPage load to the first picture in ${engine} (loopback, median of 10): ${median(loads).toFixed(0)} ms` +
                 ` (fastest ${Math.min(...loads).toFixed(0)} ms, slowest ${Math.max(...loads).toFixed(0)} ms)`);
 }
 
@@ -140,7 +161,7 @@ for (const [what, wasm, cpp] of rows)
         console.log(`| ${count} | ${kib(bytes)} |`);
     const flat = sizes[10] === sizes[10000];
     console.log(flat ? '\nThe memory stays flat after the first pictures.' : '\nThe memory grew.');
-    await page.context().close();
+    await page.close();
 }
 
 await browser.close();

@@ -92,13 +92,18 @@ test('the box\'s OK button lies inside the box, and the box inside the window', 
     const places = await page.evaluate(() => {
         const dialog = document.querySelector('dialog[open]');
         const rect = (element) => element.getBoundingClientRect().toJSON();
-        return { box: rect(dialog), button: rect(dialog.querySelector('button')), width: innerWidth, height: innerHeight };
+        return {
+            box: rect(dialog), button: rect(dialog.querySelector('button')), width: innerWidth, height: innerHeight,
+            // A box too small for its content scrolls it, the button too.
+            overflow: [dialog.scrollWidth - dialog.clientWidth, dialog.scrollHeight - dialog.clientHeight],
+        };
     });
     const inside = (inner, outer) => inner.left >= outer.left && inner.right <= outer.right &&
                                      inner.top >= outer.top && inner.bottom <= outer.bottom;
     assert.ok(places.button.width > 0 && places.button.height > 0, 'the button is shown');
     assert.ok(inside(places.button, places.box), `button ${JSON.stringify(places.button)}, box ${JSON.stringify(places.box)}`);
     assert.ok(inside(places.box, { left: 0, top: 0, right: places.width, bottom: places.height }), 'the box is on screen');
+    assert.deepEqual(places.overflow, [0, 0], 'the box shows all it holds');
     // The pointer on OK closes the box as the keyboard does.
     await page.clickAt((places.button.left + places.button.right) / 2, (places.button.top + places.button.bottom) / 2);
     assert.equal(await page.evaluate(() => document.querySelectorAll('dialog[open]').length), 0);

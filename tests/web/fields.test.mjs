@@ -134,6 +134,7 @@ test(`Enter in a field sounds a short tone that reaches the speakers (${engine})
     assert.equal(tones.length, 1, 'one tone started');
     const [tone] = tones;
     assert.ok(tone.heard, 'the tone is connected through to the output');
-    assert.ok(tone.seconds !== null, 'the tone is stopped');
-    assert.ok(tone.seconds > 0 && tone.seconds <= 1, `the tone lasts ${tone.seconds} s`);
+    assert.ok(tone.stopped, `the tone is stopped (${JSON.stringify(tone)})`);
+    const seconds = Number(tone.seconds);
+    assert.ok(seconds > 0 && seconds <= 1, `the tone lasts ${tone.seconds} s`);
 });

@@ -103,6 +103,8 @@
     // it was to last (null: never stopped).
     window.tavorlinTones = () => tones.map((t) => ({
         heard: reaches(t.node, t.node.context.destination),
-        seconds: t.stop === null ? null : t.stop - t.start,
+        stopped: t.stop !== null,
+        seconds: String(t.stop - t.start),
+        state: t.node.context.state,
     }));
 })();

@@ -73,6 +73,14 @@ function instrumented(html) {
 
 // ------------------------------------------------------------------ the site
 
+const folderHasPage = (folder) => {
+    try {
+        return readFileSync(join(folder, 'index.html'), 'utf8').includes('tavorlin-bilder.js');
+    } catch {
+        return false;
+    }
+};
+
 const types = {
     '.html': 'text/html; charset=utf-8',
     '.js': 'text/javascript',
@@ -94,7 +102,7 @@ export async function serve(folder) {
             if (!(await stat(file)).isFile())
                 throw new Error('not a file');
             response.writeHead(200, { 'Content-Type': types[extname(file)] ?? 'application/octet-stream' });
-            if (name === 'index.html')
+            if (name === 'index.html' && folderHasPage(folder))
                 response.end(instrumented(readFileSync(file, 'utf8')));
             else
                 createReadStream(file).pipe(response);
@@ -116,9 +124,28 @@ export function folderCopy(folder) {
     return { url: pathToFileURL(join(copy, 'index.html')).href, remove: () => rmSync(copy, { recursive: true, force: true }) };
 }
 
+// ------------------------------------------------------------------ nothing leaves
+
+// Every browser is given this as its proxy for any host but loopback: it lets
+// nothing through and keeps what was tried, the browser's own background
+// requests included.
+async function startSink() {
+    const tried = [];
+    const sink = createServer((request, response) => {
+        tried.push(`${request.method} ${request.url}`);
+        response.writeHead(403).end();
+    });
+    sink.on('connect', (request, socket) => {
+        tried.push(`CONNECT ${request.url}`);
+        socket.destroy();
+    });
+    await new Promise((resolve) => sink.listen(0, '127.0.0.1', resolve));
+    return { address: `127.0.0.1:${sink.address().port}`, port: sink.address().port, tried, close: () => sink.close() };
+}
+
 // ------------------------------------------------------------------ Chromium and Firefox
 
-async function launchPuppeteer() {
+async function launchPuppeteer(sink) {
     const { default: puppeteer } = await import('puppeteer-core');
     const profile = mkdtempSync(join(tmpdir(), `tavorlin-${engine}-`));
     let browser;
@@ -133,7 +160,8 @@ async function launchPuppeteer() {
             args: [
                 '--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
                 '--disable-background-networking', '--disable-component-update', '--disable-sync',
-                `--user-data-dir=${profile}`, '--remote-debugging-port=0', 'about:blank',
+                `--user-data-dir=${profile}`, '--remote-debugging-port=0', `--proxy-server=http://${sink.address}`,
+                'about:blank',
             ],
         });
     } else {
@@ -156,6 +184,13 @@ async function launchPuppeteer() {
                 'network.captive-portal-service.enabled': false,
                 'browser.safebrowsing.provider.mozilla.updateURL': '',
                 'media.autoplay.default': 0,
+                'network.proxy.type': 1,
+                'network.proxy.http': '127.0.0.1',
+                'network.proxy.http_port': sink.port,
+                'network.proxy.ssl': '127.0.0.1',
+                'network.proxy.ssl_port': sink.port,
+                'network.proxy.no_proxies_on': '',
+                'network.proxy.allow_hijacking_localhost': false,
             },
         });
     }
@@ -165,8 +200,10 @@ async function launchPuppeteer() {
             const page = await context.newPage();
             return new PuppeteerPage(browser, context, page, options);
         },
+        escaped: sink.tried,
         async close() {
             await browser.close();
+            sink.close();
             rmSync(profile, { recursive: true, force: true });
         },
     };
@@ -269,10 +306,13 @@ async function startXvfb() {
         });
         xvfb.on('exit', (code) => reject(new Error(`Xvfb ended with ${code}`)));
     });
-    return { display, stop: () => xvfb.kill() };
+    // Ended with the tests even when they are cut short; MiniBrowser ends with its display.
+    const stop = () => xvfb.kill();
+    process.on('exit', stop);
+    return { display, stop };
 }
 
-async function launchWebKit() {
+async function launchWebKit(sink) {
     const { Builder } = await import('selenium-webdriver');
     const { default: remote } = await import('selenium-webdriver/remote/index.js');
     const xvfb = await startXvfb();
@@ -291,7 +331,11 @@ async function launchWebKit() {
         .usingServer(await service.start())
         .withCapabilities({
             browserName: 'MiniBrowser',
-            'webkitgtk:browserOptions': { binary: miniBrowser, args: ['--automation', '--enable-dns-prefetching=false'] },
+            'webkitgtk:browserOptions': {
+                binary: miniBrowser,
+                args: ['--automation', '--enable-dns-prefetching=false', `--proxy=http://${sink.address}`,
+                       '--ignore-host=127.0.0.1'],
+            },
         })
         .build();
     const window = driver.manage().window();
@@ -299,6 +343,7 @@ async function launchWebKit() {
     return {
         driver,
         turned: { x: 0, y: 0 },
+        escaped: sink.tried,
         async openPage(url, options) {
             // One window serves every page in turn: a page is its document,
             // and a page opened ends the one before.
@@ -313,6 +358,7 @@ async function launchWebKit() {
                 await service.kill();
                 xvfb.stop();
                 rmSync(config, { recursive: true, force: true });
+                sink.close();
             }
         },
     };
@@ -325,6 +371,7 @@ const seleniumKeys = {
     Alt: 'ALT', Space: 'SPACE',
 };
 
+// WebKitWebDriver emulates no touch screen: `touch` is not played here.
 class WebKitPage {
     constructor(browser, driver, window, { viewport, ratio }) {
         this.browser = browser;
@@ -457,8 +504,9 @@ class WebKitPage {
 // ------------------------------------------------------------------ shared
 
 // The engine chosen, started with no page yet.
-export function launch() {
-    return engine === 'webkit' ? launchWebKit() : launchPuppeteer();
+export async function launch() {
+    const sink = await startSink();
+    return engine === 'webkit' ? launchWebKit(sink) : launchPuppeteer(sink);
 }
 
 // A browser started and `folder` served for the tests of the calling file, and
@@ -474,9 +522,18 @@ export function pageTests(folder) {
         Object.assign(shared, { url: server.url, requests: server.requests, fileUrl: copy.url });
     });
     after(async () => {
+        const host = (line) => {
+            const target = line.split(' ')[1];
+            return target.includes('://') ? new URL(target).host : target;
+        };
+        const refused = [...new Set((shared.browser?.escaped ?? []).map(host))];
         await shared.browser?.close();
         server?.close();
         copy?.remove();
+        // The browsers' own services call out whatever their flags say; the
+        // sink refused them. What the page loads is checked by its own test.
+        if (refused.length)
+            console.log(`${engine}'s own requests refused on loopback: ${refused.join(', ')}`);
     });
     return shared;
 }
@@ -576,8 +633,15 @@ export async function openPage(browser, url, {
     const address = new URL(url);
     address.searchParams.set('seed', seed);
     await page.goto(address.href);
-    if (picture)
-        await page.waitFor(() => window.tavorlinSeen?.paints > 0);
+    if (picture) {
+        try {
+            await page.waitFor(() => window.tavorlinSeen?.paints > 0);
+        } catch (error) {
+            // Whatever stopped the page is the news, not the wait.
+            throw new Error(`no picture in ${engine}; the page reported: ${JSON.stringify(await page.errors())}`,
+                { cause: error });
+        }
+    }
     return page;
 }
 

@@ -208,7 +208,7 @@ describe('the wheel over "Anzahl" steps it by one only while it has the focus', 
             await page.fill('#Spin4', '0');
             await page.focus(c.overTheFocus ? '#Spin1' : '#Spin4');
             const before = await canvasHash(page);
-            const ratio = await page.evaluate(() => devicePixelRatio);
+            const width = await page.evaluate(() => innerWidth);
             const spin1 = await page.evaluate(() => document.getElementById('Spin1').getBoundingClientRect().toJSON());
             // A notch is 120 in the cases' units and 100 pixels in the browser's;
             // turned away from the user is up in the one and less in the other.
@@ -217,13 +217,14 @@ describe('the wheel over "Anzahl" steps it by one only while it has the focus', 
             assert.equal(await value(page, 'Spin1'), c.spin1After);
             assert.equal(await value(page, 'Spin4'), c.spin4After);
             // Ctrl and the wheel away from the focused field are the browser's
-            // zoom (Firefox's, where the driver's wheel reaches it): a new size
-            // and its new picture, which the page leaves as they come.
-            const zoomed = await page.evaluate((r) => devicePixelRatio !== r, ratio);
+            // zoom (Firefox's, where the driver's wheel reaches it): fewer CSS
+            // pixels and a new picture for them, which the page leaves as they come.
+            const zoomed = await page.evaluate((w) => innerWidth !== w, width);
             assert.ok(!zoomed || (c.ctrl && !c.overTheFocus), 'the page was zoomed');
             if (zoomed) {
-                await page.press('Control+0');
-                await settle(page);
+                // Turned back, the browser's zoom returns to where it was.
+                await page.wheel(spin1.x + 10, spin1.y + 10, (c.delta * 100) / 120, { ctrl: true });
+                await page.waitFor((w) => innerWidth === w, width);
             } else {
                 assert.equal(await canvasHash(page), before);
             }
