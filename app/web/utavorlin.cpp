@@ -25,7 +25,7 @@ std::string px(int pixels) { return std::to_string(pixels) + "px"; }
 std::string px(double pixels)
 {
     char text[32];
-    std::snprintf(text, sizeof text, "%.4gpx", pixels);
+    std::snprintf(text, sizeof text, "%.10gpx", pixels);
     return text;
 }
 
