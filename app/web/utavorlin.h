@@ -37,6 +37,7 @@ public:
         PaintBoxResized,
         DensityChanged,
         PointerChanged,
+        FocusEntered,
         VisibilityChanged,
         PaintEnded,
     };
@@ -63,6 +64,7 @@ private:
     void listen(emscripten::val target, const char* type, Event event, int index = 0);
     void arrange();
     int panelScale() const;
+    void reveal(emscripten::val element);
     void paintBoxResized(emscripten::val entries);
     void watchDensity();
     void densityChanged();
