@@ -17,7 +17,7 @@ RandomSource& processRandom()
 
 std::uint32_t clockSeed()
 {
-    const auto ticks = std::chrono::high_resolution_clock::now().time_since_epoch().count();
+    const auto ticks = std::chrono::steady_clock::now().time_since_epoch().count();
     return static_cast<std::uint32_t>(ticks);
 }
 

@@ -49,7 +49,10 @@ private:
 // The process-wide generator, seeded once when the window is created.
 RandomSource& processRandom();
 
-// A 32-bit value from the high-resolution clock, for seeding.
+// The low 32 bits of the steady clock's count, for seeding: the finest
+// tick count the standard library has on each platform (the performance
+// counter on Windows, the monotonic clock on Linux, the page's own clock in
+// a browser), so two starts close together differ.
 std::uint32_t clockSeed();
 
 } // namespace tavorlin

@@ -29,11 +29,16 @@ public:
     // Each box's title and text.
     std::vector<std::pair<std::string, std::string>> errors;
     int beeps = 0;
+    // What happens while a box stands open, as its own message loop lets
+    // the user or the system act; once, for the next box.
+    std::function<void()> whileTheBoxIsOpen;
 
     void beep() override { ++beeps; }
     void showError(const std::string& title, const std::string& text) override
     {
         errors.emplace_back(title, text);
+        if (const std::function<void()> act = std::exchange(whileTheBoxIsOpen, nullptr))
+            act();
     }
 
 protected:
@@ -94,6 +99,33 @@ std::string errorScenarioFault(FailingForm<Form>& form, const std::function<void
         if (!step.failing && !showsTheNewPicture())
             return at + "the new picture is not on screen";
     }
+    return {};
+}
+
+// A failing click while the box of an earlier failing click still stands
+// open: no second box over the first, a beep instead; once that box is
+// closed, the next error has its box again. `act` clicks "Zeichnen" the way
+// the toolkit's user would and lets the window settle. Empty when so, else
+// what went wrong.
+template <typename Form>
+std::string boxOpenFault(FailingForm<Form>& form, const std::function<void()>& click)
+{
+    form.failing = true;
+    form.errors.clear();
+    form.beeps = 0;
+    const int before = form.generationCount();
+    form.whileTheBoxIsOpen = click;
+    click();
+    if (form.generationCount() != before + 2)
+        return std::to_string(form.generationCount() - before) + " generations, not 2";
+    if (form.errors.size() != 1)
+        return std::to_string(form.errors.size()) + " boxes while one was open";
+    if (form.beeps != 1)
+        return std::to_string(form.beeps) + " beeps for the error while the box was open";
+    click();
+    if (form.errors.size() != 2)
+        return "no box for an error after the box was closed";
+    form.failing = false;
     return {};
 }
 

@@ -4,6 +4,8 @@
 // The window's shared rules: field readings, steps and leaving, the error box's text,
 // the first position, the layout, and the events of FormCore against a recording front-end.
 
+#include "control_lookup.h"
+#include "failing_form.h"
 #include "form_core.h"
 #include "form_rules.h"
 #include "front_end.h"
@@ -150,6 +152,7 @@ public:
     std::string texts[form::FieldCount] = {"40", "750", "600", "0"};
     int selectedText = -1;
     int marked = -1;
+    int focusedItem = -1;
     int beeps = 0;
     std::vector<std::pair<std::string, std::string>> errors;
     std::uint32_t seed = 1234;
@@ -158,6 +161,11 @@ public:
     tavorlin::PixelImage screen;
     std::vector<tavorlin::Region> shown;
     bool failing = false;
+    // Duties that throw, as a toolkit's call might.
+    bool markingFails = false;
+    bool beepFails = false;
+    // Whether the error box stays open after showError returns.
+    bool boxWaits = true;
 
     std::string fieldText(int field) const override { return texts[field]; }
     void setFieldText(int field, const std::string& text) override
@@ -166,8 +174,20 @@ public:
         selectedText = -1;
     }
     void selectFieldText(int field) override { selectedText = field; }
-    void markSelected(int item) override { marked = item; }
-    void beep() override { ++beeps; }
+    void markSelected(int item) override
+    {
+        if (markingFails)
+            throw std::runtime_error("kein Haken");
+        marked = item;
+    }
+    void focusItem(int item) override { focusedItem = item; }
+    void beep() override
+    {
+        if (beepFails)
+            throw std::runtime_error("kein Ton");
+        ++beeps;
+    }
+    bool showErrorWaitsForClose() const override { return boxWaits; }
     void showError(const std::string& title, const std::string& text) override
     {
         errors.emplace_back(title, text);
@@ -359,6 +379,162 @@ TEST_P(Typed, ReadAsItStandsAndTheCountClamped)
 INSTANTIATE_TEST_SUITE_P(Window, Typed, testing::ValuesIn(cases::TypedCases),
                          [](const auto& row) { return std::string(row.param.name); });
 
+class WheelTurns : public testing::TestWithParam<cases::WheelTurnsCase> {};
+
+TEST_P(WheelTurns, AStepAtEachWholeNotchTheRestWaitsOrGoes)
+{
+    const cases::WheelTurnsCase& c = GetParam();
+    tavorlin::RandomSource rng(5);
+    RecordingForm form(rng);
+    const int spin1 = form::indexOf(form::Spin1);
+    const int spin4 = form::indexOf(form::Spin4);
+    for (int i = 0; i < c.turnCount; ++i) {
+        const cases::WheelTurn& turn = c.turns[i];
+        switch (turn.move) {
+        case cases::WheelMove::Turn:
+            form.fieldWheeled(spin1, turn.delta);
+            break;
+        case cases::WheelMove::TurnOverAnotherField:
+            // Over a field without the focus the turn never reaches the core.
+            break;
+        case cases::WheelMove::LeaveAndComeBack:
+            form.fieldLeft(spin1);
+            break;
+        }
+    }
+    EXPECT_EQ(form.texts[spin1], c.spin1After);
+    EXPECT_EQ(form.texts[spin4], "0");
+    EXPECT_EQ(form.generationCount(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Window, WheelTurns, testing::ValuesIn(cases::WheelTurnsCases),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+TEST(WheelTurnsOfAnotherField, StartAfresh)
+{
+    tavorlin::WheelTurns turns;
+    EXPECT_EQ(turns.turned(0, 60), 0);
+    EXPECT_EQ(turns.turned(1, 60), 0);
+    EXPECT_EQ(turns.turned(1, 60), 1);
+    EXPECT_EQ(turns.turned(1, 0), 0) << "a sideways turn";
+    EXPECT_EQ(turns.turned(1, -2147483647 - 1), -1);
+}
+
+class FieldKeys : public testing::TestWithParam<cases::FieldKeyCase> {};
+
+TEST_P(FieldKeys, StepsComeFromTheArrowsAltTypesNothing)
+{
+    const cases::FieldKeyCase& c = GetParam();
+    using tavorlin::FieldKey;
+    const std::pair<FieldKey, bool> pressed =
+        c.key == cases::FieldKeyPress::PageUp     ? std::pair{FieldKey::PageUp, false}
+        : c.key == cases::FieldKeyPress::PageDown ? std::pair{FieldKey::PageDown, false}
+        : c.key == cases::FieldKeyPress::Digit    ? std::pair{FieldKey::Character, false}
+                                                  : std::pair{FieldKey::Character, true};
+    const tavorlin::KeyInField rule = tavorlin::keyInField(pressed.first, pressed.second);
+    std::string text = "50";
+    if (rule.effect == tavorlin::KeyEffect::Edit)
+        text += '5';
+    EXPECT_NE(rule.effect, tavorlin::KeyEffect::Step);
+    EXPECT_EQ(text, c.after);
+}
+
+INSTANTIATE_TEST_SUITE_P(Window, FieldKeys, testing::ValuesIn(cases::FieldKeyCases),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+struct KeyRule {
+    tavorlin::FieldKey key;
+    bool alt;
+    tavorlin::KeyEffect effect;
+    int steps;
+};
+
+class KeyInField : public testing::TestWithParam<KeyRule> {};
+
+TEST_P(KeyInField, WhatAKeyDoesInAField)
+{
+    const tavorlin::KeyInField rule = tavorlin::keyInField(GetParam().key, GetParam().alt);
+    EXPECT_EQ(rule.effect, GetParam().effect);
+    EXPECT_EQ(rule.steps, GetParam().steps);
+}
+
+using tavorlin::FieldKey;
+using tavorlin::KeyEffect;
+INSTANTIATE_TEST_SUITE_P(Keys, KeyInField,
+                         testing::Values(KeyRule{FieldKey::Up, false, KeyEffect::Step, 1},
+                                         KeyRule{FieldKey::Down, false, KeyEffect::Step, -1},
+                                         KeyRule{FieldKey::Up, true, KeyEffect::Step, 1},
+                                         KeyRule{FieldKey::Left, false, KeyEffect::Edit, 0},
+                                         KeyRule{FieldKey::Right, false, KeyEffect::Edit, 0},
+                                         KeyRule{FieldKey::Enter, false, KeyEffect::Window, 0},
+                                         KeyRule{FieldKey::Other, true, KeyEffect::Edit, 0}));
+
+class ValuesSet : public testing::TestWithParam<cases::ValueSetCase> {};
+
+TEST_P(ValuesSet, AsTypedAndLeftInRange)
+{
+    const cases::ValueSetCase& c = GetParam();
+    tavorlin::RandomSource rng(5);
+    RecordingForm form(rng);
+    const int spin4 = form::indexOf(form::Spin4);
+    form.fieldValueSet(spin4, c.value);
+    EXPECT_EQ(form.texts[spin4], c.after);
+    EXPECT_EQ(form.generationCount(), 0);
+    EXPECT_TRUE(form.errors.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Window, ValuesSet, testing::ValuesIn(cases::ValueSetCases),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+class ItemArrows : public testing::TestWithParam<cases::ArrowCase> {};
+
+TEST_P(ItemArrows, TheFocusAndTheSelectionMoveAndANewPicture)
+{
+    const cases::ArrowCase& c = GetParam();
+    tavorlin::RandomSource rng(5);
+    RecordingForm form(rng);
+    form.itemChosen(c.from);
+    const int before = form.generationCount();
+    const form::Arrow key = c.key == cases::Arrow::Up     ? form::Arrow::Up
+                            : c.key == cases::Arrow::Down ? form::Arrow::Down
+                            : c.key == cases::Arrow::Left ? form::Arrow::Left
+                                                          : form::Arrow::Right;
+    form.itemArrowPressed(c.from, key);
+    EXPECT_EQ(form.focusedItem, c.to);
+    EXPECT_EQ(form.marked, c.to);
+    EXPECT_EQ(form.selectedItem(), c.to);
+    EXPECT_EQ(form.generationCount(), before + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Window, ItemArrows, testing::ValuesIn(cases::ArrowCases),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+// A front-end's handles, here numbers: the button 10, the items 20 + i, each
+// field's editor 30 + i and its buttons 40 + i.
+TEST(ControlLookup, NamesToHandlesAndHandlesToControls)
+{
+    tavorlin::ControlLookup<int> controls;
+    controls.addButton(10);
+    for (int i = 0; i < form::Radiogroup1.itemCount; ++i)
+        controls.addItem(i, 20 + i);
+    for (int i = 0; i < form::FieldCount; ++i) {
+        controls.addField(i, 30 + i);
+        controls.addField(i, 40 + i);
+    }
+    EXPECT_EQ(controls.focusTarget(form::FirstFocus, 4), 24) << "the group at its selected item";
+    EXPECT_EQ(controls.focusTarget(form::DefaultButton, 0), 10);
+    EXPECT_EQ(controls.focusTarget(form::Spin3.name, 0), 32) << "a field at its editor";
+    EXPECT_EQ(controls.focusTarget("Label4", 0), 0) << "no control that takes the focus";
+    EXPECT_EQ(controls.fieldOf(42), 2);
+    EXPECT_EQ(controls.fieldOf(22), -1);
+    EXPECT_EQ(controls.itemOf(22), 2);
+    EXPECT_EQ(controls.focusOf(43), form::Focus::Field);
+    EXPECT_EQ(controls.focusOf(10), form::Focus::Button);
+    EXPECT_EQ(controls.focusOf(28), form::Focus::Item);
+    EXPECT_EQ(controls.focusOf(0), form::Focus::Elsewhere);
+    EXPECT_EQ(controls.focusOf(99), form::Focus::Elsewhere);
+}
+
 // A paint request through a clip of two rectangles that make an L: the new
 // picture inside, the old one everywhere else, on screen and in what the
 // paint box keeps.
@@ -427,6 +603,56 @@ TEST(Errors, AFailingEventIsShownEveryTimeWithTheTitleAndTheDotRule)
     EXPECT_EQ(form.selectedItem(), 3);
     // What fails in the handler itself goes to its caller.
     EXPECT_THROW(form.Button1Click(), std::runtime_error);
+}
+
+TEST(Errors, ADutyThatFailsIsShownLikeAnyError)
+{
+    tavorlin::RandomSource rng(1);
+    RecordingForm form(rng);
+    form.markingFails = true;
+    form.itemChosen(3);
+    form.markingFails = false;
+    form.beepFails = true;
+    form.enterPressed(form::Focus::Field);
+    using Box = std::pair<std::string, std::string>;
+    EXPECT_EQ(form.errors,
+              (std::vector<Box>{{"Tavorlin-Bilder", "kein Haken."}, {"Tavorlin-Bilder", "kein Ton."}}));
+}
+
+TEST(Errors, EscapedFromAToolkitHandlerShownAsAnyOther)
+{
+    tavorlin::RandomSource rng(1);
+    RecordingForm form(rng);
+    form.errorEscaped(std::make_exception_ptr(std::runtime_error("Zugriffsverletzung")));
+    ASSERT_EQ(form.errors.size(), 1u);
+    EXPECT_EQ(form.errors[0].second, "Zugriffsverletzung.");
+}
+
+// The core's own window, made as a toolkit's is, for the shared error cases.
+class CoreWindow : public RecordingForm {
+public:
+    CoreWindow() : RecordingForm(tavorlin::processRandom()) {}
+};
+
+TEST(Errors, WhileABoxIsOpenAFurtherErrorBeeps)
+{
+    cases::FailingForm<CoreWindow> form;
+    EXPECT_EQ(cases::boxOpenFault<CoreWindow>(form, [&form] { form.buttonClicked(); }), "");
+}
+
+TEST(Errors, ABoxThatOutlivesShowErrorIsOpenUntilClosed)
+{
+    tavorlin::RandomSource rng(1);
+    RecordingForm form(rng);
+    form.boxWaits = false;
+    form.failing = true;
+    form.buttonClicked();
+    form.buttonClicked();
+    EXPECT_EQ(form.errors.size(), 1u);
+    EXPECT_EQ(form.beeps, 1);
+    form.errorBoxClosed();
+    form.buttonClicked();
+    EXPECT_EQ(form.errors.size(), 2u);
 }
 
 // Alerts whose box, and then whose beep, can be made to fail.

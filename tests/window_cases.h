@@ -196,6 +196,85 @@ inline constexpr WheelCase WheelCases[] = {
     {"WithCtrlOverAnotherField", false, 120, true, "40", "0"},
 };
 
+// What the pointer and the focus do between turns of the wheel in a row.
+enum class WheelMove {
+    Turn,                 // a turn over "Anzahl", which has the focus
+    TurnOverAnotherField, // a turn over "Weiß-%" (Spin4), which has not
+    LeaveAndComeBack,     // the focus goes to "Zeichnen" and back to "Anzahl"
+};
+struct WheelTurn {
+    WheelMove move;
+    int delta; // in 120ths of a notch; none for LeaveAndComeBack
+};
+
+// Turns of the wheel one after another, "Anzahl" (Spin1, at 40) having the
+// focus: a notch's worth in one direction steps once, and whatever is beyond
+// the notch goes with the step; what is short of a notch waits for the next
+// turn, unless the turn goes the other way or the field is left. A turn over
+// another field changes nothing, neither there nor what waits. Nothing is
+// drawn.
+struct WheelTurnsCase {
+    const char* name;
+    WheelTurn turns[4];
+    int turnCount;
+    const char* spin1After;
+};
+inline constexpr WheelTurnsCase WheelTurnsCases[] = {
+    {"TwoHalves", {{WheelMove::Turn, 60}, {WheelMove::Turn, 60}}, 2, "41"},
+    {"FourQuarters",
+     {{WheelMove::Turn, 30}, {WheelMove::Turn, 30}, {WheelMove::Turn, 30}, {WheelMove::Turn, 30}},
+     4,
+     "41"},
+    {"TwoHalvesDown", {{WheelMove::Turn, -60}, {WheelMove::Turn, -60}}, 2, "39"},
+    {"AHalfAndAHalfBack", {{WheelMove::Turn, 60}, {WheelMove::Turn, -60}}, 2, "40"},
+    {"AHalfThenANotchBack", {{WheelMove::Turn, 60}, {WheelMove::Turn, -120}}, 2, "39"},
+    {"TheRestGoesWithTheStep",
+     {{WheelMove::Turn, 90}, {WheelMove::Turn, 90}, {WheelMove::Turn, 60}},
+     3,
+     "41"},
+    {"TwoNotchesOneAfterTheOther", {{WheelMove::Turn, 120}, {WheelMove::Turn, 120}}, 2, "42"},
+    {"LeavingDropsTheHalf",
+     {{WheelMove::Turn, 60}, {WheelMove::LeaveAndComeBack, 0}, {WheelMove::Turn, 60}},
+     3,
+     "40"},
+    {"KeptAcrossATurnOverAnotherField",
+     {{WheelMove::Turn, 60}, {WheelMove::TurnOverAnotherField, 60}, {WheelMove::Turn, 60}},
+     3,
+     "41"},
+};
+
+// A key pressed in "Weiß-%" (Spin4) holding "50", the cursor at its end.
+// Steps come from the arrow keys only, and Alt with a character is a
+// command, never text. Nothing is drawn, nothing beeps.
+enum class FieldKeyPress { PageUp, PageDown, AltLetter, AltDigit, Digit };
+struct FieldKeyCase {
+    const char* name;
+    FieldKeyPress key;
+    const char* after;
+};
+inline constexpr FieldKeyCase FieldKeyCases[] = {
+    {"PageUpDoesNothing", FieldKeyPress::PageUp, "50"},
+    {"PageDownDoesNothing", FieldKeyPress::PageDown, "50"},
+    {"AltLetterTypesNothing", FieldKeyPress::AltLetter, "50"},
+    {"AltDigitTypesNothing", FieldKeyPress::AltDigit, "50"},
+    {"ADigitIsTyped", FieldKeyPress::Digit, "505"},
+};
+
+// A value an assistive tool sets in "Weiß-%" (Spin4, 0 .. 100, at 0): the
+// field shows it as if typed and left, in range. Nothing is drawn. (A
+// window whose fields offer no value to set skips these.)
+struct ValueSetCase {
+    const char* name;
+    int value;
+    const char* after;
+};
+inline constexpr ValueSetCase ValueSetCases[] = {
+    {"InRange", 42, "42"},
+    {"AtTheMaximum", 100, "100"},
+    {"AboveTheRange", 500, "100"},
+    {"BelowTheRange", -7, "0"},
+};
+
 // A text pasted into "Anzahl" (Spin1, 5 .. 100) over its whole text: what the
 // field then holds and what a generation reads from it. Nothing is drawn.
 struct PasteCase {

@@ -58,9 +58,12 @@ DEPENDS=(
     # The Windows installer, and msiextract to look into it
     "wixl <!nocheck>"
     "msitools <!nocheck>"
-    # The page's tests: the browser they drive and the client that installs their driver
+    # The page's tests: the three browser engines they drive (WebKitGTK through its
+    # WebDriver, under xvfb) and the client that installs the drivers
     # (tests/web/package.json); node comes with emscripten
     "chromium <!nocheck>"
+    "firefox-esr <!nocheck>"
+    "webkit2gtk-driver <!nocheck>"
     "npm <!nocheck>"
 )
 

@@ -3,8 +3,8 @@
 # SPDX-License-Identifier: MIT
 # Installs what is missing, builds everything and runs every test: the suite
 # in a release build (the Debian package built, checked, installed and
-# removed again included), the Windows build under Wine, the page in Chromium, a
-# bounded fuzzing run over the picture core, and the suite again under
+# removed again included), the Windows build under Wine, the page in Chromium, Firefox
+# ESR and WebKitGTK, a bounded fuzzing run over the picture core, and the suite again under
 # AddressSanitizer and UndefinedBehaviorSanitizer.
 # A skipped test fails the run: here every tool is installed, so a skip means a
 # check that did not happen.
@@ -39,7 +39,7 @@ echo "The package: $(ls build/tavorlin-bilder_*.deb)"
 echo "== Windows build: the picture core, the native window and the program, tested under Wine"
 bash tools/windows.sh test
 
-echo "== The page: built with emscripten, tested in Chromium"
+echo "== The page: built with emscripten, tested in Chromium, Firefox ESR and WebKitGTK"
 bash tools/web.sh test
 echo "The page's zip: $(ls build/web/packaging/web/tavorlin-bilder-web-*.zip)"
 

@@ -5,9 +5,11 @@
 # (cmake/emscripten.cmake) into build/web.
 #
 #   bash tools/web.sh build    installs what is missing, builds the page and its zip
-#   bash tools/web.sh test     build, then the page's tests in Debian's Chromium (ctest)
+#   bash tools/web.sh test     build, then the page's tests in Chromium, Firefox ESR and WebKitGTK
+#                              (ctest; options pass on: `-R firefox` runs one engine alone)
 #   bash tools/web.sh serve    build, then serves the page on 127.0.0.1 and prints the address
-#   bash tools/web.sh bench    build, then the page's speed and memory against the native build
+#   bash tools/web.sh bench    build, then the page's speed and memory against the native build, and
+#                              the time to the first picture in each engine
 #
 # The page's files end up in build/web/app/web/site, the zip in build/web/packaging/web.
 
@@ -22,9 +24,10 @@ web_build() {
     cmake --build "$TAVORLIN_WEB_BUILD" -j"$(nproc)" "$@"
 }
 
-# The tests' driver and axe-core, exactly as tests/web/package-lock.json has them.
+# The tests' drivers and axe-core, exactly as tests/web/package-lock.json has them; the
+# drivers use Debian's browsers and download none of their own.
 web_test_packages() {
-    npm ci --prefix tests/web --no-audit --no-fund --loglevel=error
+    PUPPETEER_SKIP_DOWNLOAD=1 npm ci --prefix tests/web --no-audit --no-fund --loglevel=error
 }
 
 web_main() {

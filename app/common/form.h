@@ -188,6 +188,10 @@ inline constexpr SpinEntry Spin4{
 // index here.
 inline constexpr const SpinEntry* Spins[] = {&Spin1, &Spin2, &Spin3, &Spin4};
 constexpr int FieldCount = static_cast<int>(std::size(Spins));
+// The pixels between a field's inner edge and its text, at the left and at
+// the right: a toolkit's usual margins leave too little of the narrow field
+// for four digits and the cursor.
+constexpr int FieldTextMargin = 1;
 
 // An entry's index in its table, or -1 for one that is not in it.
 template <typename Entry, std::size_t Size>
@@ -216,6 +220,9 @@ struct ButtonEntry {
     Place place;
 };
 inline constexpr ButtonEntry Button1{"Button1", "Zeichnen", {16, 176, 124, 25}};
+// The button a toolkit shows as the default one. What Enter does is the
+// window's own rule (FormCore::enterPressed), not the default button's.
+inline constexpr const char* DefaultButton = Button1.name;
 
 // The colour schemes, in Panel3: items in columns, filled column by column,
 // sharing the frame's inside below its caption in equal cells.
@@ -274,6 +281,9 @@ constexpr int FieldStep = 1;
 // Whether a turn of the wheel over a field steps it: only while the field
 // has the focus.
 constexpr bool wheelSteps(bool fieldHasFocus) { return fieldHasFocus; }
+// A turn of the wheel is counted in parts of a notch, this many to a notch,
+// as the desktop toolkits report it; turned away from the user is positive.
+constexpr int WheelNotch = 120;
 
 // The arrow keys, as the window's rules know them.
 enum class Arrow { Up, Down, Left, Right };

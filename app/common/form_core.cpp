@@ -28,9 +28,33 @@ void FormCore::handle(Handler&& handler)
     try {
         handler();
     } catch (...) {
-        reportError(frontEnd_, std::current_exception());
+        report(std::current_exception());
     }
 }
+
+void FormCore::report(std::exception_ptr error) noexcept
+{
+    if (errorBoxOpen_) {
+        try {
+            frontEnd_.beep();
+        } catch (...) {
+        }
+        return;
+    }
+    errorBoxOpen_ = true;
+    reportError(frontEnd_, error);
+    bool waits = true;
+    try {
+        waits = frontEnd_.showErrorWaitsForClose();
+    } catch (...) {
+    }
+    if (waits)
+        errorBoxOpen_ = false;
+}
+
+void FormCore::errorEscaped(std::exception_ptr error) noexcept { report(error); }
+
+void FormCore::errorBoxClosed() { errorBoxOpen_ = false; }
 
 void FormCore::FormCreate()
 {
@@ -69,11 +93,22 @@ void FormCore::itemChosen(int item)
 {
     if (item < 0 || item >= form::Radiogroup1.itemCount)
         return;
-    frontEnd_.markSelected(item);
-    if (item == selectedItem_)
+    handle([&] {
+        frontEnd_.markSelected(item);
+        if (item == selectedItem_)
+            return;
+        selectedItem_ = item;
+        Button1Click();
+    });
+}
+
+void FormCore::itemArrowPressed(int item, form::Arrow key)
+{
+    if (item < 0 || item >= form::Radiogroup1.itemCount)
         return;
-    selectedItem_ = item;
-    handle([this] { Button1Click(); });
+    const int next = form::Radiogroup1.neighbour(item, form::itemSteps(key));
+    handle([&] { frontEnd_.focusItem(next); });
+    itemChosen(next);
 }
 
 void FormCore::fieldStepped(int field, int steps)
@@ -88,10 +123,28 @@ void FormCore::fieldStepped(int field, int steps)
     });
 }
 
+void FormCore::fieldWheeled(int field, int parts)
+{
+    if (field < 0 || field >= form::FieldCount)
+        return;
+    if (const int step = wheel_.turned(field, parts))
+        fieldStepped(field, step);
+}
+
+void FormCore::fieldValueSet(int field, long long value)
+{
+    if (field < 0 || field >= form::FieldCount)
+        return;
+    handle([&] {
+        frontEnd_.setFieldText(field, std::to_string(valueSetFromOutside(value, *form::Spins[field])));
+    });
+}
+
 void FormCore::fieldLeft(int field)
 {
     if (field < 0 || field >= form::FieldCount)
         return;
+    wheel_.fieldLeft();
     handle([&] {
         if (const std::optional<int> inRange =
                 valueOnLeaving(frontEnd_.fieldText(field), *form::Spins[field]))
@@ -108,7 +161,7 @@ void FormCore::enterPressed(form::Focus focus)
         break;
     case form::Focus::Field:
         // A field takes no Enter: its value is confirmed by leaving it.
-        frontEnd_.beep();
+        handle([this] { frontEnd_.beep(); });
         break;
     case form::Focus::Elsewhere:
         break;
@@ -133,7 +186,7 @@ void FormCore::paintEnded()
 {
     // Shown once the paint is over, not in the middle of it.
     if (const std::exception_ptr error = std::exchange(paintError_, nullptr))
-        reportError(frontEnd_, error);
+        report(error);
 }
 
 } // namespace tavorlin

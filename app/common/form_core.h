@@ -6,6 +6,7 @@
 // The window's events and what follows each: the part of TForm1 that no toolkit decides.
 
 #include "form.h"
+#include "form_rules.h"
 #include "paint_box_core.h"
 #include "picture_generator.h"
 #include "picture_parameters.h"
@@ -46,12 +47,21 @@ public:
     // another item than the selected one draws. An index out of range is
     // ignored.
     void itemChosen(int item);
-    // A field's up or down button, arrow key or (where the toolkit steps by
-    // it) wheel asked for `steps` steps: the sign counts, never the size, and
-    // no step changes nothing.
+    // A field's up or down button or arrow key asked for `steps` steps: the
+    // sign counts, never the size, and no step changes nothing.
     void fieldStepped(int field, int steps);
+    // The wheel turned by `parts` of a notch (form::WheelNotch; away from
+    // the user positive) over the field that has the focus; at a whole notch
+    // the field steps (see WheelTurns).
+    void fieldWheeled(int field, int parts);
+    // An assistive tool set a field's value: the field shows it as if typed
+    // and left, in range. Nothing is drawn.
+    void fieldValueSet(int field, long long value);
     // A field lost the focus.
     void fieldLeft(int field);
+    // An arrow key on an item of the group: the focus and the selection move
+    // to the neighbour the table names, and a new picture follows.
+    void itemArrowPressed(int item, form::Arrow key);
     // Enter (either key) was pressed, wherever the focus is in the window;
     // `focus` says where. The front-end lets no control act on Enter itself.
     void enterPressed(form::Focus focus);
@@ -62,6 +72,11 @@ public:
     // it is shown now. Once after each paintRequested, outside the toolkit's
     // paint.
     void paintEnded();
+    // Something escaped a toolkit handler of the window's: shown as every
+    // error of the window is. Never throws.
+    void errorEscaped(std::exception_ptr error) noexcept;
+    // The error box was closed, where showError returns before that.
+    void errorBoxClosed();
 
     // What a generation started now would use.
     PictureParameters readParameters() const;
@@ -80,6 +95,11 @@ private:
     // Runs an event's handler; what it throws is shown.
     template <typename Handler>
     void handle(Handler&& handler);
+    // The one way the window's errors reach the user. While an error box is
+    // open, a further error beeps instead of opening a second box over it:
+    // the user has not yet read the first, and the box's own message loop
+    // would stack them.
+    void report(std::exception_ptr error) noexcept;
 
     FrontEnd& frontEnd_;
     RandomSource& rng_;
@@ -92,6 +112,8 @@ private:
     // Closing the error box repaints, which would fail again: a paint's
     // failure is shown once until a generation succeeds.
     bool paintErrorShown_ = false;
+    bool errorBoxOpen_ = false;
+    WheelTurns wheel_;
 };
 
 } // namespace tavorlin

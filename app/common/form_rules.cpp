@@ -71,6 +71,50 @@ std::optional<int> valueOnLeaving(std::string_view text, const form::SpinEntry& 
     return inRange;
 }
 
+int WheelTurns::turned(int field, int parts)
+{
+    if (parts == 0)
+        return 0;
+    if (field != field_ || (kept_ != 0 && (kept_ > 0) != (parts > 0)))
+        kept_ = 0;
+    field_ = field;
+    kept_ += parts;
+    if (kept_ > -form::WheelNotch && kept_ < form::WheelNotch)
+        return 0;
+    kept_ = 0;
+    return stepDirection(parts);
+}
+
+void WheelTurns::fieldLeft()
+{
+    field_ = -1;
+    kept_ = 0;
+}
+
+KeyInField keyInField(FieldKey key, bool alt)
+{
+    switch (key) {
+    case FieldKey::Up:
+        return {KeyEffect::Step, form::fieldSteps(form::Arrow::Up)};
+    case FieldKey::Down:
+        return {KeyEffect::Step, form::fieldSteps(form::Arrow::Down)};
+    case FieldKey::PageUp:
+    case FieldKey::PageDown:
+        return {KeyEffect::Nothing, 0};
+    case FieldKey::Enter:
+        return {KeyEffect::Window, 0};
+    case FieldKey::Character:
+        return {alt ? KeyEffect::Window : KeyEffect::Edit, 0};
+    case FieldKey::Left:
+    case FieldKey::Right:
+    case FieldKey::Other:
+        break;
+    }
+    return {KeyEffect::Edit, 0};
+}
+
+int valueSetFromOutside(long long value, const form::SpinEntry& spin) { return clampedValue(value, spin); }
+
 PictureParameters generationParameters(const std::array<std::string_view, form::FieldCount>& texts,
                                        int scheme)
 {

@@ -32,6 +32,45 @@ int steppedValue(std::string_view text, const form::SpinEntry& spin, int steps);
 // an integer out of range comes back into range; any other text stays.
 std::optional<int> valueOnLeaving(std::string_view text, const form::SpinEntry& spin);
 
+// The wheel's turns over the field that has the focus, as whole notches:
+// turns come in parts of a notch (form::WheelNotch), and a step goes out once
+// they add up to a whole notch in one direction. A field steps by one however
+// far the wheel turns, so what is beyond the notch goes with the step. What is
+// short of a notch waits for the next turn over the same field; a turn the
+// other way, another field, or leaving the field starts afresh. A turn that
+// does not reach the field (over another control) leaves it waiting.
+class WheelTurns {
+public:
+    // A turn of `parts` over `field`, which has the focus: the step it asks
+    // for, +1, -1 or 0.
+    int turned(int field, int parts);
+    // The field lost the focus.
+    void fieldLeft();
+
+private:
+    int field_ = -1;
+    long long kept_ = 0;
+};
+
+// The keys a field tells apart. A character is any key that types one.
+enum class FieldKey { Up, Down, Left, Right, PageUp, PageDown, Enter, Character, Other };
+// What a key does in a field: edits its text as the toolkit's editor does,
+// asks for a step, does nothing, or goes on to the window untouched.
+enum class KeyEffect { Edit, Step, Nothing, Window };
+struct KeyInField {
+    KeyEffect effect;
+    int steps; // for a step: form::fieldSteps
+};
+// Up and Down step the field. The page keys do nothing: a field moves by one
+// step only, and its one line has nowhere to page to. Enter belongs to the
+// window, and so does a character typed with Alt: a command, never text.
+// Every other key edits.
+KeyInField keyInField(FieldKey key, bool alt);
+
+// The value a field shows when something outside it (an assistive tool) sets
+// `value`: as if typed and the field then left, so it lands in range.
+int valueSetFromOutside(long long value, const form::SpinEntry& spin);
+
 // What a generation reads: the fields' texts, in the order of form::Spins,
 // and the selected scheme. Every value is used as read; the picture logic
 // clamps the count.

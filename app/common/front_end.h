@@ -27,12 +27,14 @@ public:
     // shown. Called inside the event that caused it. Must return at once:
     // no box, no waiting.
     virtual void beep() = 0;
-    // A modal box with the error icon, one OK button, `title` as its heading
-    // and `text` as its message, owned by the main window where there is one.
-    // Called by reportError only, never in the middle of a paint request.
-    // Its own message loop may deliver further events, paint requests among
-    // them, to the core: the core expects them. May throw when the box
-    // cannot be shown; reportError then beeps.
+    // A box with the error icon, one OK button, `title` as its heading and
+    // `text` as its message, owned by the main window where there is one and
+    // modal to it: the window takes no input until OK, so that the user
+    // reads one error before making the next. Returns once the box is closed;
+    // its own message loop may deliver further events, paint requests among
+    // them, to the core, which expects them. Called by reportError only,
+    // never in the middle of a paint request. May throw when the box cannot
+    // be shown; reportError then beeps.
     virtual void showError(const std::string& title, const std::string& text) = 0;
 };
 
@@ -40,9 +42,8 @@ public:
 // the dot rule of errorReport (form_rules.h); when even the box fails, beeps;
 // when that fails too, nothing. Never throws, so a window procedure or an
 // event filter may call it from its catch-all. This is the one way an error
-// reaches the user: FormCore's events use it, and a front-end calls it from
-// the catch-all of each toolkit handler that runs code of ours, and the
-// program then goes on.
+// reaches the user: FormCore::errorEscaped uses it, and a part without a
+// window of its own calls it from its catch-all; then the program goes on.
 void reportError(Alerts& alerts, std::exception_ptr error) noexcept;
 
 // All that the shared window asks of a toolkit. A front-end derives its
@@ -59,15 +60,29 @@ void reportError(Alerts& alerts, std::exception_ptr error) noexcept;
 // back into FormCore, start a paint request, or process the toolkit's
 // messages: an event runs to its end before the next one starts.
 //
+// Every toolkit handler that runs code of ours (a window procedure, a
+// subclass procedure, the loop's own filter of messages, an event filter,
+// the application's notify) catches whatever escapes it and passes it on as
+// FormCore::errorEscaped of its window, so that it shows as every other
+// error does; nothing may cross into the toolkit, which could end the
+// program.
+//
 // Paint requests. The front-end makes one (FormCore::paintRequested with
-// the part of the paint box to draw, then paintEnded once those pixels are
-// on screen) whenever the platform asks the paint box to draw:
+// the part of the paint box to draw, then FormCore::paintEnded) whenever the
+// platform asks the paint box to draw. paintEnded comes once for each
+// paintRequested, in their order, after the toolkit's paint has returned
+// and the pixels are handed to the platform (after EndPaint, or posted to
+// the toolkit's event loop where no code of ours runs after its paint):
+// what failed in the paint is shown then, so that its box does not stand
+// over a half-drawn window. Other events may come between the two.
+// The platform asks:
 // - at the window's first showing: the whole box;
 // - after every change of the box's size: the whole box, since the picture
 //   is centred anew;
 // - after a change of the screen's density alone (another screen, a zoom):
 //   the whole box, which then has other device pixels;
-// - after the window comes back from minimised: the whole box;
+// - after the window comes back into view (from minimised, or a page from
+//   a hidden tab): the whole box;
 // - for every part the program or the system invalidates: that part, its
 //   clip as the platform gives it (rectangles, not their bounding box);
 // - for a part that was covered and is uncovered, where the platform does
@@ -96,11 +111,16 @@ public:
     // item, the selected one again included. Must not move the focus, and
     // the toolkit's report of the check must not come back as a choice.
     virtual void markSelected(int item) = 0;
-    // A reading of the platform's clock, taken once, in FormCreate, to seed
-    // the random source. Windows: the performance counter's low 32 bits, or
-    // the tick count without one. A platform without such a clock returns
-    // tavorlin::clockSeed() (random_source.h). It is also where a test sets
-    // a known seed.
+    // Moves the keyboard focus to the item, after an arrow key chose it. Must
+    // not check it; the toolkit's report of the focus must not come back as
+    // an event (a choice the toolkit reports with the focus comes as the
+    // same item chosen again, which only re-marks it).
+    virtual void focusItem(int item) = 0;
+    // A reading of the clock, taken once, in FormCreate, to seed the random
+    // source: tavorlin::clockSeed() (random_source.h) on every platform, the
+    // finest steady tick count the standard library reaches there, so that
+    // two starts close together differ. It is also where a test sets a
+    // known seed.
     virtual std::uint32_t clockSeed() const = 0;
     // The paint box's size in logical pixels, now; 0 x 0 while it has none.
     // Called whenever a picture is composed. A logical pixel is the unit the
@@ -117,12 +137,18 @@ public:
     // picture, with the part that changed, and draws straight onto the box
     // without starting a paint request. Nothing while the paint box is
     // hidden, as the toolkit counts visibility (the box and the windows
-    // around it shown; a minimised window still counts as shown, and the
-    // copy goes nowhere): the picture FormCreate makes, while the window is
-    // not yet shown, is never seen. `image` is the bitmap the paint box
-    // keeps and lives as long as the core; a toolkit that must draw again
-    // without a paint request (a show-only repaint) draws from it.
+    // around it shown): the picture FormCreate makes, while the window is
+    // not yet shown, is never seen. A window out of view but not hidden (a
+    // minimised one, a page in a hidden tab) counts as shown: the copy is
+    // made as ever and may go nowhere, and coming back into view is a paint
+    // request of the whole box, so no front-end asks whether it is in view. `image` is the bitmap the paint
+    // box keeps and lives as long as the core; a toolkit that must draw again without a paint request (a
+    // show-only repaint) draws from it.
     virtual void showPixels(const PixelImage& image, const Region& area) = 0;
+    // Whether showError returns only once the box is closed. A toolkit that
+    // cannot wait there (a web page) returns false, returns from showError
+    // at once and passes on FormCore::errorBoxClosed when the box closes.
+    virtual bool showErrorWaitsForClose() const { return true; }
 };
 
 } // namespace tavorlin

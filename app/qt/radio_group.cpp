@@ -33,7 +33,7 @@ std::optional<form::Arrow> arrowOf(int key)
 } // namespace
 
 RadioGroup::RadioGroup(const form::RadioGroupEntry& entry, QWidget* parent)
-    : QGroupBox(QString::fromUtf8(entry.caption), parent), group_(new QButtonGroup(this)), entry_(entry)
+    : QGroupBox(QString::fromUtf8(entry.caption), parent), group_(new QButtonGroup(this))
 {
     setObjectName(QLatin1String(entry.name));
     for (int i = 0; i < entry.itemCount; ++i) {
@@ -70,9 +70,7 @@ bool RadioGroup::eventFilter(QObject* watched, QEvent* event)
         const std::optional<form::Arrow> arrow = arrowOf(static_cast<QKeyEvent*>(event)->key());
         const int from = static_cast<int>(items_.indexOf(static_cast<QRadioButton*>(watched)));
         if (arrow && from >= 0) {
-            const int to = entry_.neighbour(from, form::itemSteps(*arrow));
-            items_.at(to)->setFocus(Qt::TabFocusReason);
-            items_.at(to)->setChecked(true);
+            emit arrowPressed(from, *arrow);
             return true;
         }
     }

@@ -16,8 +16,8 @@ class QRadioButton;
 namespace tavorlin {
 
 // The items of a form::RadioGroupEntry, each at its place in the frame. Only
-// the selected item takes the focus by Tab; an arrow key moves the selection
-// to the item the entry names as its neighbour.
+// the selected item takes the focus by Tab; an arrow key on an item is
+// reported, for the window to move the selection.
 class RadioGroup : public QGroupBox {
     Q_OBJECT
 public:
@@ -35,6 +35,8 @@ public:
 signals:
     // An item became the checked one.
     void itemChosen(int index);
+    // An arrow key was pressed on an item.
+    void arrowPressed(int index, tavorlin::form::Arrow key);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -42,7 +44,6 @@ protected:
 private:
     QList<QRadioButton*> items_;
     QButtonGroup* group_;
-    const form::RadioGroupEntry& entry_;
 };
 
 } // namespace tavorlin

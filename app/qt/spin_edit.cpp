@@ -22,14 +22,16 @@ SpinEdit::SpinEdit(const form::SpinEntry& entry, QWidget* parent) : QAbstractSpi
     setFocusPolicy(Qt::StrongFocus);
     setCorrectionMode(CorrectToPreviousValue);
     setText(QString::number(entry.value));
-    // The line edit keeps two pixels free at either side, too many in a field
-    // this narrow for four digits and the cursor: one of each is taken back.
-    lineEdit()->setTextMargins(-1, 0, -1, 0);
+    // The line edit keeps pixels of its own free at either side; the margins
+    // given to it come on top of them.
+    constexpr int ToolkitTextMargin = 2;
+    const int margin = form::FieldTextMargin - ToolkitTextMargin;
+    lineEdit()->setTextMargins(margin, 0, margin, 0);
 }
 
 int SpinEdit::value() const { return spinValue(text().toStdString(), entry_); }
 
-void SpinEdit::setValueInRange(int value) { setText(QString::number(clampedValue(value, entry_))); }
+void SpinEdit::requestValue(int value) { emit valueRequested(value); }
 
 void SpinEdit::setText(const QString& text) { lineEdit()->setText(text); }
 
@@ -53,25 +55,53 @@ void SpinEdit::focusOutEvent(QFocusEvent* event)
     QAbstractSpinBox::focusOutEvent(event);
 }
 
+namespace {
+
+FieldKey fieldKey(const QKeyEvent& event)
+{
+    switch (event.key()) {
+    case Qt::Key_Up:
+        return FieldKey::Up;
+    case Qt::Key_Down:
+        return FieldKey::Down;
+    case Qt::Key_Left:
+        return FieldKey::Left;
+    case Qt::Key_Right:
+        return FieldKey::Right;
+    case Qt::Key_PageUp:
+        return FieldKey::PageUp;
+    case Qt::Key_PageDown:
+        return FieldKey::PageDown;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return FieldKey::Enter;
+    default:
+        break;
+    }
+    const QString typed = event.text();
+    return !typed.isEmpty() && typed.front().isPrint() ? FieldKey::Character : FieldKey::Other;
+}
+
+} // namespace
+
 void SpinEdit::keyPressEvent(QKeyEvent* event)
 {
-    // The window decides what Enter does here.
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        event->ignore();
+    const KeyInField rule = keyInField(fieldKey(*event), event->modifiers() & Qt::AltModifier);
+    switch (rule.effect) {
+    case KeyEffect::Edit:
+        QAbstractSpinBox::keyPressEvent(event);
         return;
-    }
-    // Steps come from the arrow keys, not from the page keys.
-    if (event->key() == Qt::Key_PageUp || event->key() == Qt::Key_PageDown) {
+    case KeyEffect::Step:
+        event->accept();
+        emit stepped(rule.steps);
+        return;
+    case KeyEffect::Nothing:
         event->accept();
         return;
-    }
-    // Alt with a letter is a command, never text.
-    const QString typed = event->text();
-    if ((event->modifiers() & Qt::AltModifier) && !typed.isEmpty() && typed.front().isPrint()) {
+    case KeyEffect::Window:
         event->ignore();
         return;
     }
-    QAbstractSpinBox::keyPressEvent(event);
 }
 
 void SpinEdit::wheelEvent(QWheelEvent* event)
@@ -80,7 +110,10 @@ void SpinEdit::wheelEvent(QWheelEvent* event)
         event->ignore();
         return;
     }
-    QAbstractSpinBox::wheelEvent(event);
+    // The toolkit counts the notches itself, and steps further with Ctrl:
+    // the window's rules do that here.
+    event->accept();
+    emit wheeled(event->angleDelta().y());
 }
 
 } // namespace tavorlin

@@ -5,14 +5,18 @@
 
 #include "tavorlin_application.h"
 
+#include "form_core.h"
+
 #include <QMessageBox>
 
 namespace tavorlin {
 
-void showToolkitErrorBox(const std::string& title, const std::string& text)
+void showToolkitErrorBox(const std::string& title, const std::string& text, QWidget* owner)
 {
     QMessageBox box(QMessageBox::Critical, QString::fromStdString(title), QString::fromStdString(text),
-                    QMessageBox::Ok);
+                    QMessageBox::Ok, owner);
+    // No other window of the program takes input until OK.
+    box.setWindowModality(Qt::ApplicationModal);
     box.exec();
 }
 
@@ -25,17 +29,19 @@ bool Application::notify(QObject* receiver, QEvent* event)
     try {
         return QApplication::notify(receiver, event);
     } catch (...) {
-        reportError(alertsFor(receiver), std::current_exception());
+        escaped(receiver, std::current_exception());
         return false;
     }
 }
 
-Alerts& Application::alertsFor(QObject* receiver)
+void Application::escaped(QObject* receiver, std::exception_ptr error) noexcept
 {
     for (QObject* owner = receiver; owner; owner = owner->parent())
-        if (auto* window = dynamic_cast<FrontEnd*>(owner))
-            return *window;
-    return *this;
+        if (auto* window = dynamic_cast<FormCore*>(owner)) {
+            window->errorEscaped(error);
+            return;
+        }
+    reportError(*this, error);
 }
 
 void Application::beep() { toolkitBeep(); }

@@ -12,14 +12,14 @@
 
 namespace tavorlin {
 
-// The toolkit's modal error box, without an owner, and its beep; what a
-// window's Alerts duties and the application object's own come to.
-void showToolkitErrorBox(const std::string& title, const std::string& text);
+// The toolkit's modal error box, owned by `owner` where there is one, and its
+// beep; what a window's Alerts duties and the application object's own come to.
+void showToolkitErrorBox(const std::string& title, const std::string& text, QWidget* owner = nullptr);
 void toolkitBeep();
 
-// What escapes an event handler ends up here and goes to reportError: the
-// alerts of the window whose object received the event, or, for an object
-// outside every window, the application's own. Then the program goes on.
+// What escapes an event handler ends up here: it goes to the window whose
+// object received the event, or, for an object outside every window, to
+// reportError with the application's own alerts. Then the program goes on.
 class Application : public QApplication, public Alerts {
     Q_OBJECT
 public:
@@ -31,7 +31,7 @@ public:
     void showError(const std::string& title, const std::string& text) override;
 
 private:
-    Alerts& alertsFor(QObject* receiver);
+    void escaped(QObject* receiver, std::exception_ptr error) noexcept;
 };
 
 } // namespace tavorlin

@@ -118,8 +118,12 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), FormCore(*this, program::proc
     // Bound after the controls hold their first values, so building draws nothing.
     connect(Button1, &QPushButton::clicked, this, [this] { buttonClicked(); });
     connect(Radiogroup1, &RadioGroup::itemChosen, this, [this](int item) { itemChosen(item); });
+    connect(Radiogroup1, &RadioGroup::arrowPressed, this,
+            [this](int item, form::Arrow key) { itemArrowPressed(item, key); });
     for (int i = 0; i < form::FieldCount; ++i) {
         connect(field(i), &SpinEdit::stepped, this, [this, i](int steps) { fieldStepped(i, steps); });
+        connect(field(i), &SpinEdit::wheeled, this, [this, i](int parts) { fieldWheeled(i, parts); });
+        connect(field(i), &SpinEdit::valueRequested, this, [this, i](int value) { fieldValueSet(i, value); });
         connect(field(i), &SpinEdit::focusLeft, this, [this, i] { fieldLeft(i); });
     }
     Paintbox1->setPaintHandler([this](const Region& clip) {
@@ -175,6 +179,7 @@ void TForm1::createControls()
             for (int i = 0; i < group->count(); ++i) {
                 describe(*group->item(i), form::itemAccessibleText(entry, i));
                 chain.append(group->item(i));
+                window.controls_.addItem(i, group->item(i));
             }
             window.Radiogroup1 = group;
         }
@@ -183,9 +188,10 @@ void TForm1::createControls()
             auto* button = new program::PushButton(text(entry.text), window.Panel3);
             button->setObjectName(QLatin1String(entry.name));
             button->setGeometry(place(entry.place));
-            button->setDefault(true);
+            button->setDefault(std::string_view(entry.name) == form::DefaultButton);
             describe(*button, form::accessibleText(entry));
             chain.append(button);
+            window.controls_.addButton(button);
             window.Button1 = button;
         }
         void field(int index)
@@ -199,26 +205,16 @@ void TForm1::createControls()
             window.label(*entry.label)->setBuddy(spin);
             window.fields_.at(static_cast<std::size_t>(index)) = spin;
             chain.append(spin);
+            window.controls_.addField(index, spin);
         }
     } builder{*this, {}};
     form::buildPanel3(builder);
     const QList<QWidget*>& chain = builder.chain;
     for (qsizetype i = 0; i < chain.size(); ++i)
         setTabOrder(chain.at((i + chain.size() - 1) % chain.size()), chain.at(i));
-    focusTarget(form::FirstFocus)->setFocus();
+    controls_.focusTarget(form::FirstFocus, selectedItem())->setFocus();
 
     announceFieldValues(*this);
-}
-
-QWidget* TForm1::focusTarget(const char* control) const
-{
-    const std::string_view name = control;
-    if (name == form::Button1.name)
-        return Button1;
-    for (int i = 0; i < form::FieldCount; ++i)
-        if (name == form::Spins[i]->name)
-            return field(i);
-    return Radiogroup1->item(selectedItem());
 }
 
 QLabel* TForm1::label(const form::LabelEntry& entry) const
@@ -248,11 +244,13 @@ void TForm1::selectFieldText(int index) { field(index)->selectAll(); }
 
 void TForm1::markSelected(int item) { Radiogroup1->markSelected(item); }
 
+void TForm1::focusItem(int item) { Radiogroup1->item(item)->setFocus(Qt::TabFocusReason); }
+
 void TForm1::beep() { program::toolkitBeep(); }
 
 void TForm1::showError(const std::string& title, const std::string& message)
 {
-    program::showToolkitErrorBox(title, message);
+    program::showToolkitErrorBox(title, message, this);
 }
 
 std::uint32_t TForm1::clockSeed() const { return program::clockSeed(); }
@@ -263,17 +261,11 @@ void TForm1::showPixels(const PixelImage& image, const Region& area) { Paintbox1
 
 TForm1::Focus TForm1::focus() const
 {
-    const QWidget* owner = focusWidget();
-    if (!owner)
-        return Focus::Elsewhere;
-    if (owner == Button1)
-        return Focus::Button;
-    if (owner->parentWidget() == Radiogroup1)
-        return Focus::Item;
-    for (const SpinEdit* spin : fields_)
-        if (owner == spin || spin->isAncestorOf(owner))
-            return Focus::Field;
-    return Focus::Elsewhere;
+    QWidget* owner = focusWidget();
+    // A field's inner line editor holds the focus for it.
+    if (owner && qobject_cast<SpinEdit*>(owner->parentWidget()))
+        owner = owner->parentWidget();
+    return controls_.focusOf(owner);
 }
 
 void TForm1::keyPressEvent(QKeyEvent* event)

@@ -5,6 +5,7 @@
 
 // The main window of the Qt program.
 
+#include "control_lookup.h"
 #include "form_core.h"
 #include "front_end.h"
 
@@ -69,6 +70,7 @@ public:
     void setFieldText(int field, const std::string& text) override;
     void selectFieldText(int field) override;
     void markSelected(int item) override;
+    void focusItem(int item) override;
     void beep() override;
     void showError(const std::string& title, const std::string& text) override;
     std::uint32_t clockSeed() const override;
@@ -82,10 +84,10 @@ protected:
 private:
     void createControls();
     void arrange();
-    // The widget that takes the focus for a control of form::TabOrder.
-    QWidget* focusTarget(const char* control) const;
     Focus focus() const;
 
+    // The widgets of the table's controls that take the focus.
+    tavorlin::ControlLookup<QWidget*> controls_;
     std::vector<QLabel*> labels_;
     std::vector<SpinEdit*> fields_;
 };

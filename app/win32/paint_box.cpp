@@ -6,7 +6,6 @@
 #include "paint_box.h"
 
 #include "form_core.h"
-#include "front_end.h"
 
 #include <vector>
 
@@ -83,7 +82,7 @@ void copyTo(HDC dc, const PixelImage& image, const Region& area)
 
 } // namespace
 
-PaintBox::PaintBox(HWND parent, int id, FormCore& form, Alerts& alerts) : form_(form), alerts_(alerts)
+PaintBox::PaintBox(HWND parent, int id, FormCore& form) : form_(form)
 {
     const HINSTANCE instance = GetModuleHandleW(nullptr);
     registerClass(instance, windowProc);
@@ -146,7 +145,7 @@ LRESULT CALLBACK PaintBox::windowProc(HWND window, UINT message, WPARAM wParam, 
         try {
             self->paint();
         } catch (...) {
-            reportError(self->alerts_, std::current_exception());
+            self->form_.errorEscaped(std::current_exception());
         }
         return 0;
     }

@@ -16,7 +16,6 @@
 
 namespace tavorlin {
 
-class Alerts;
 class FormCore;
 
 // Every WM_PAINT is a paint request of the window's core, with the update
@@ -24,8 +23,8 @@ class FormCore;
 // shows and when is PaintBoxCore's business.
 class PaintBox {
 public:
-    // What escapes a paint goes to `alerts`, the window's.
-    PaintBox(HWND parent, int id, FormCore& form, Alerts& alerts);
+    // What escapes a paint goes to `form` as well.
+    PaintBox(HWND parent, int id, FormCore& form);
     PaintBox(const PaintBox&) = delete;
     PaintBox& operator=(const PaintBox&) = delete;
 
@@ -41,7 +40,6 @@ private:
 
     HWND window_ = nullptr;
     FormCore& form_;
-    Alerts& alerts_;
     // The device context of the paint under way.
     HDC paintDc_ = nullptr;
 };

@@ -5,6 +5,7 @@
 
 #include "spin_edit.h"
 
+#include "form_rules.h"
 #include "wide_text.h"
 
 namespace tavorlin {
@@ -37,9 +38,8 @@ SpinEdit::SpinEdit(HWND parent, const form::SpinEntry& entry, int editId, int up
     MoveWindow(edit_, entry.place.left, entry.place.top, entry.place.width - buttonsWidth, entry.place.height,
                FALSE);
     MoveWindow(upDown_, right - buttonsWidth, entry.place.top, buttonsWidth, entry.place.height, FALSE);
-    // The font's own margins leave too little of the narrow edit for four
-    // digits; one pixel each side lets the widest value show whole.
-    SendMessageW(edit_, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELPARAM(1, 1));
+    SendMessageW(edit_, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN,
+                 MAKELPARAM(form::FieldTextMargin, form::FieldTextMargin));
     // A position that is never at an end, so both buttons always answer.
     SendMessageW(upDown_, UDM_SETRANGE32, static_cast<WPARAM>(-1), 1);
     SendMessageW(upDown_, UDM_SETPOS32, 0, 0);
@@ -70,27 +70,69 @@ bool SpinEdit::deltaPos(const NMUPDOWN& change)
     return true;
 }
 
+namespace {
+
+FieldKey fieldKey(WPARAM key)
+{
+    switch (key) {
+    case VK_UP:
+        return FieldKey::Up;
+    case VK_DOWN:
+        return FieldKey::Down;
+    case VK_LEFT:
+        return FieldKey::Left;
+    case VK_RIGHT:
+        return FieldKey::Right;
+    case VK_PRIOR:
+        return FieldKey::PageUp;
+    case VK_NEXT:
+        return FieldKey::PageDown;
+    case VK_RETURN:
+        return FieldKey::Enter;
+    default:
+        return FieldKey::Other;
+    }
+}
+
+} // namespace
+
+bool SpinEdit::keyTaken(UINT message, WPARAM wParam)
+{
+    // Characters come apart from their keys, as WM_CHAR (WM_SYSCHAR with Alt).
+    KeyInField rule{KeyEffect::Edit, 0};
+    if (message == WM_KEYDOWN)
+        rule = keyInField(fieldKey(wParam), false);
+    else if (message == WM_CHAR)
+        rule = keyInField(wParam == '\r' || wParam == '\n' ? FieldKey::Enter : FieldKey::Character, false);
+    switch (rule.effect) {
+    case KeyEffect::Step:
+        step(rule.steps);
+        return true;
+    case KeyEffect::Nothing:
+        return true;
+    case KeyEffect::Window:
+        // The window has had its key already; the character would only beep.
+        return message == WM_CHAR;
+    case KeyEffect::Edit:
+        break;
+    }
+    return false;
+}
+
 LRESULT CALLBACK SpinEdit::editProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR /*id*/,
                                     DWORD_PTR self)
 {
     auto* spin = reinterpret_cast<SpinEdit*>(self);
-    switch (message) {
-    case WM_KEYDOWN:
-        if (wParam == VK_UP || wParam == VK_DOWN) {
-            spin->step(form::fieldSteps(wParam == VK_UP ? form::Arrow::Up : form::Arrow::Down));
-            return 0;
-        }
-        break;
-    case WM_CHAR:
-        // Enter's character is no text, and the edit would beep on its own.
-        if (wParam == '\r' || wParam == '\n')
-            return 0;
-        break;
-    case WM_NCDESTROY:
+    if (message == WM_NCDESTROY)
         RemoveWindowSubclass(window, editProc, 1);
-        break;
-    default:
-        break;
+    // Nothing may cross into the system.
+    try {
+        if (spin->keyTaken(message, wParam))
+            return 0;
+    } catch (...) {
+        if (spin->escaped_)
+            spin->escaped_(std::current_exception());
+        return 0;
     }
     return DefSubclassProc(window, message, wParam, lParam);
 }

@@ -7,6 +7,7 @@
 
 #include "form.h"
 
+#include <exception>
 #include <functional>
 #include <string>
 
@@ -21,7 +22,8 @@ namespace tavorlin {
 
 // The edit takes any text; the window reads it when a generation needs it.
 // A step request, by the arrow keys or the small buttons, is reported through
-// the step handler; the window sets the text.
+// the step handler; the window sets the text. What escapes the edit's own
+// procedure goes to the escape handler.
 class SpinEdit {
 public:
     SpinEdit(HWND parent, const form::SpinEntry& entry, int editId, int upDownId, HFONT font);
@@ -38,6 +40,7 @@ public:
 
     // Gets each request of `steps` steps, up (> 0) or down (< 0).
     void setStepHandler(std::function<void(int steps)> handler) { stepped_ = std::move(handler); }
+    void setEscapeHandler(std::function<void(std::exception_ptr)> handler) { escaped_ = std::move(handler); }
     // The up-down control's notification; true: the control keeps its own
     // position, which means nothing here.
     bool deltaPos(const NMUPDOWN& change);
@@ -46,11 +49,14 @@ private:
     static LRESULT CALLBACK editProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
                                      DWORD_PTR self);
     void step(int steps);
+    // What the field's rule makes of a key message; true: it is taken here.
+    bool keyTaken(UINT message, WPARAM wParam);
 
     const form::SpinEntry& entry_;
     HWND edit_ = nullptr;
     HWND upDown_ = nullptr;
     std::function<void(int)> stepped_;
+    std::function<void(std::exception_ptr)> escaped_;
 };
 
 } // namespace tavorlin

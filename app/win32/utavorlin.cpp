@@ -173,7 +173,7 @@ void TForm1::createControls()
     Panel2 = createPanel(Form1, panelBrush(form::Panel2), WS_CLIPCHILDREN);
     Panel1 = createPanel(Panel2, panelBrush(form::Panel1), WS_CLIPCHILDREN);
     tavorlin = createPanel(Panel1, panelBrush(form::tavorlin), WS_CLIPCHILDREN);
-    Paintbox1 = std::make_unique<PaintBox>(tavorlin, IdPaintbox1, *this, *this);
+    Paintbox1 = std::make_unique<PaintBox>(tavorlin, IdPaintbox1, *this);
     // Not clipping its children: the group box is drawn through by the panel.
     Panel3 = createPanel(tavorlin, panelBrush(form::Panel3), 0);
 
@@ -187,7 +187,7 @@ void TForm1::createControls()
         void field(int index) { window.createField(index); }
     } builder{*this};
     form::buildPanel3(builder);
-    activationFocus_ = ActivationFocus(focusTarget(form::FirstFocus));
+    activationFocus_ = ActivationFocus(controls_.focusTarget(form::FirstFocus, selectedItem()));
 }
 
 HFONT TForm1::font(int pixels, bool bold)
@@ -197,17 +197,6 @@ HFONT TForm1::font(int pixels, bool bold)
             return made.handle;
     fonts_.push_back({pixels, bold, verdana(pixels, bold)});
     return fonts_.back().handle;
-}
-
-HWND TForm1::focusTarget(const char* control) const
-{
-    const std::string_view name = control;
-    if (name == form::Button1.name)
-        return Button1;
-    for (int i = 0; i < form::FieldCount; ++i)
-        if (name == form::Spins[i]->name)
-            return field(i)->edit();
-    return items_.at(static_cast<std::size_t>(selectedItem()));
 }
 
 HWND TForm1::createLabel(const form::LabelEntry& entry)
@@ -256,6 +245,7 @@ void TForm1::createRadioGroup()
                                     idOf(IdFirstItem + i), instance(), nullptr);
         SendMessageW(item, WM_SETFONT, reinterpret_cast<WPARAM>(panelFont), FALSE);
         items_.push_back(item);
+        controls_.addItem(i, item);
     }
     markSelected(group.selected);
 }
@@ -264,10 +254,12 @@ void TForm1::createButton()
 {
     // Every control after the last item starts a group of its own.
     const form::Place& button = form::Button1.place;
+    const DWORD kind =
+        std::string_view(form::Button1.name) == form::DefaultButton ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON;
     Button1 = CreateWindowExW(0, WC_BUTTONW, wide(form::Button1.text).c_str(),
-                              WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_GROUP | BS_DEFPUSHBUTTON, button.left,
-                              button.top, button.width, button.height, Panel3, idOf(IdButton1), instance(),
-                              nullptr);
+                              WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_GROUP | kind, button.left, button.top,
+                              button.width, button.height, Panel3, idOf(IdButton1), instance(), nullptr);
+    controls_.addButton(Button1);
     SendMessageW(Button1, WM_SETFONT, reinterpret_cast<WPARAM>(font(form::PanelFontPixels, false)), FALSE);
 }
 
@@ -278,6 +270,10 @@ void TForm1::createField(int index)
     spin = std::make_unique<SpinEdit>(Panel3, entry, IdFirstField + index, IdFirstUpDown + index,
                                       font(form::PanelFontPixels, false));
     spin->setStepHandler([this, index](int steps) { fieldStepped(index, steps); });
+    spin->setEscapeHandler([this](std::exception_ptr error) { errorEscaped(error); });
+    // The edit first: it takes the focus.
+    controls_.addField(index, spin->edit());
+    controls_.addField(index, spin->upDown());
 }
 
 HWND TForm1::label(const form::LabelEntry& entry) const
@@ -306,9 +302,20 @@ bool TForm1::dialogMessage(MSG& message)
 {
     if (message.hwnd != Form1 && !IsChild(Form1, message.hwnd))
         return false;
+    // The message loop is no handler of the system's: nothing may escape to it.
+    try {
+        return takeMessage(message);
+    } catch (...) {
+        errorEscaped(std::current_exception());
+        return true;
+    }
+}
+
+bool TForm1::takeMessage(MSG& message)
+{
     // Enter is the window's to decide, wherever the focus is.
     if (message.message == WM_KEYDOWN && message.wParam == VK_RETURN) {
-        enterPressed(focusOf(GetFocus()));
+        enterPressed(controls_.focusOf(GetFocus()));
         return true;
     }
     if (arrowOnItem(message) || wheelOverField(message))
@@ -320,13 +327,11 @@ bool TForm1::arrowOnItem(const MSG& message)
 {
     if (message.message != WM_KEYDOWN)
         return false;
-    const int from = itemOf(message.hwnd);
+    const int from = controls_.itemOf(message.hwnd);
     const std::optional<form::Arrow> arrow = arrowOf(message.wParam);
     if (from < 0 || !arrow)
         return false;
-    const int to = form::Radiogroup1.neighbour(from, form::itemSteps(*arrow));
-    SetFocus(items_.at(static_cast<std::size_t>(to)));
-    itemChosen(to);
+    itemArrowPressed(from, *arrow);
     return true;
 }
 
@@ -336,21 +341,14 @@ bool TForm1::wheelOverField(const MSG& message)
         return false;
     // The system sends the wheel to the focus or to the window under the
     // pointer; either way the common controls would step by it themselves.
-    const int target = fieldOwning(message.hwnd);
-    if (target < 0)
+    if (controls_.fieldOf(message.hwnd) < 0)
         return false;
     const POINT pointer{GET_X_LPARAM(message.lParam), GET_Y_LPARAM(message.lParam)};
-    const int under = fieldOwning(WindowFromPoint(pointer));
-    const int focused = fieldOwning(GetFocus());
-    if (under < 0 || !form::wheelSteps(under == focused)) {
-        wheelDelta_ = 0;
-        return true;
-    }
-    wheelDelta_ += GET_WHEEL_DELTA_WPARAM(message.wParam);
-    const int steps = wheelDelta_ / WHEEL_DELTA;
-    wheelDelta_ %= WHEEL_DELTA;
-    if (steps != 0)
-        fieldStepped(focused, steps);
+    const int under = controls_.fieldOf(WindowFromPoint(pointer));
+    const int focused = controls_.fieldOf(GetFocus());
+    static_assert(form::WheelNotch == WHEEL_DELTA, "the system counts a notch as the window's rules do");
+    if (under >= 0 && form::wheelSteps(under == focused))
+        fieldWheeled(focused, GET_WHEEL_DELTA_WPARAM(message.wParam));
     return true;
 }
 
@@ -372,21 +370,17 @@ void TForm1::markSelected(int item)
     }
 }
 
+void TForm1::focusItem(int item) { SetFocus(controls_.item(item)); }
+
 void TForm1::beep() { MessageBeep(MB_OK); }
 
 void TForm1::showError(const std::string& title, const std::string& text)
 {
-    MessageBoxW(Form1, wide(text).c_str(), wide(title).c_str(), MB_OK | MB_ICONERROR);
+    // Owned by the window, which takes no input until OK.
+    MessageBoxW(Form1, wide(text).c_str(), wide(title).c_str(), MB_OK | MB_ICONERROR | MB_APPLMODAL);
 }
 
-std::uint32_t TForm1::clockSeed() const
-{
-    // The performance counter's low 32 bits, or the tick count without one.
-    LARGE_INTEGER counter{};
-    if (QueryPerformanceCounter(&counter))
-        return static_cast<std::uint32_t>(counter.LowPart);
-    return static_cast<std::uint32_t>(GetTickCount());
-}
+std::uint32_t TForm1::clockSeed() const { return program::clockSeed(); }
 
 TForm1::Size TForm1::paintBoxSize() const { return Paintbox1 ? Paintbox1->size() : Size{}; }
 
@@ -404,44 +398,6 @@ HBRUSH TForm1::panelBrush(const form::PanelEntry& panel)
     return brushes_.back();
 }
 
-int TForm1::fieldOf(int id) const
-{
-    for (int i = 0; i < form::FieldCount; ++i)
-        if (id == IdFirstField + i || id == IdFirstUpDown + i)
-            return i;
-    return -1;
-}
-
-int TForm1::fieldOwning(HWND window) const
-{
-    for (std::size_t i = 0; i < fields_.size(); ++i)
-        if (window && fields_[i] && (window == fields_[i]->edit() || window == fields_[i]->upDown()))
-            return static_cast<int>(i);
-    return -1;
-}
-
-int TForm1::itemOf(HWND window) const
-{
-    for (std::size_t i = 0; i < items_.size(); ++i)
-        if (window && window == items_[i])
-            return static_cast<int>(i);
-    return -1;
-}
-
-TForm1::Focus TForm1::focusOf(HWND window) const
-{
-    if (!window)
-        return Focus::Elsewhere;
-    if (window == Button1)
-        return Focus::Button;
-    if (itemOf(window) >= 0)
-        return Focus::Item;
-    for (const auto& spin : fields_)
-        if (spin && window == spin->edit())
-            return Focus::Field;
-    return Focus::Elsewhere;
-}
-
 void TForm1::arrange()
 {
     if (!Panel2)
@@ -457,17 +413,16 @@ void TForm1::arrange()
     moveTo(Paintbox1->handle(), at.paintbox1);
 }
 
-void TForm1::command(int id, int code)
+void TForm1::command(HWND control, int id, int code)
 {
     if (id == IdButton1 && code == BN_CLICKED) {
         buttonClicked();
-    } else if (id >= IdFirstItem && id < IdFirstItem + static_cast<int>(items_.size()) &&
-               (code == BN_CLICKED || code == BN_DOUBLECLICKED)) {
+    } else if (const int item = controls_.itemOf(control);
+               item >= 0 && (code == BN_CLICKED || code == BN_DOUBLECLICKED)) {
         // The item also reports getting the focus by the arrow keys.
-        itemChosen(id - IdFirstItem);
+        itemChosen(item);
     } else if (code == EN_KILLFOCUS) {
-        const int index = fieldOf(id);
-        if (index >= 0)
+        if (const int index = controls_.fieldOf(control); index >= 0)
             fieldLeft(index);
     }
     // Escape arrives as IDCANCEL and does nothing.
@@ -476,7 +431,7 @@ void TForm1::command(int id, int code)
 LRESULT TForm1::notify(const NMHDR& header)
 {
     if (header.code == UDN_DELTAPOS) {
-        const int index = fieldOf(static_cast<int>(header.idFrom));
+        const int index = controls_.fieldOf(header.hwndFrom);
         if (index >= 0)
             return field(index)->deltaPos(reinterpret_cast<const NMUPDOWN&>(header)) ? 1 : 0;
     }
@@ -501,7 +456,7 @@ LRESULT TForm1::handle(UINT message, WPARAM wParam, LPARAM lParam)
         arrange();
         return 0;
     case WM_COMMAND:
-        command(LOWORD(wParam), HIWORD(wParam));
+        command(reinterpret_cast<HWND>(lParam), LOWORD(wParam), HIWORD(wParam));
         return 0;
     case WM_NOTIFY:
         return notify(*reinterpret_cast<const NMHDR*>(lParam));
@@ -511,7 +466,8 @@ LRESULT TForm1::handle(UINT message, WPARAM wParam, LPARAM lParam)
     case DM_GETDEFID:
         // A plain window answers for the default button itself, so that
         // Enter finds it.
-        return MAKELRESULT(IdButton1, DC_HASDEFID);
+        return MAKELRESULT(GetDlgCtrlID(controls_.focusTarget(form::DefaultButton, selectedItem())),
+                           DC_HASDEFID);
     case WM_ACTIVATE:
         if (LOWORD(wParam) == WA_INACTIVE) {
             HWND focus = GetFocus();
@@ -548,7 +504,7 @@ LRESULT CALLBACK TForm1::windowProc(HWND window, UINT message, WPARAM wParam, LP
     try {
         return form->handle(message, wParam, lParam);
     } catch (...) {
-        program::reportError(*form, std::current_exception());
+        form->errorEscaped(std::current_exception());
         return 0;
     }
 }

@@ -6,6 +6,7 @@
 // The main window of the Windows program.
 
 #include "activation_focus.h"
+#include "control_lookup.h"
 #include "form_core.h"
 #include "front_end.h"
 #include "paint_box.h"
@@ -93,6 +94,7 @@ public:
     void setFieldText(int field, const std::string& text) override;
     void selectFieldText(int field) override;
     void markSelected(int item) override;
+    void focusItem(int item) override;
     void beep() override;
     void showError(const std::string& title, const std::string& text) override;
     std::uint32_t clockSeed() const override;
@@ -102,7 +104,7 @@ public:
 private:
     static LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
-    void command(int id, int code);
+    void command(HWND control, int id, int code);
     LRESULT notify(const NMHDR& header);
     LRESULT controlColour(HDC dc, HWND control);
     void createControls();
@@ -111,15 +113,7 @@ private:
     void createField(int index);
     HWND createLabel(const LabelEntry& entry);
     void arrange();
-    // The field whose edit or up-down control has this identifier, or -1.
-    int fieldOf(int id) const;
-    // The field whose edit or up-down control this is, or -1.
-    int fieldOwning(HWND window) const;
-    // The item this is, or -1.
-    int itemOf(HWND window) const;
-    Focus focusOf(HWND window) const;
-    // The window that takes the focus for a control of form::TabOrder.
-    HWND focusTarget(const char* control) const;
+    bool takeMessage(MSG& message);
     bool arrowOnItem(const MSG& message);
     bool wheelOverField(const MSG& message);
     HBRUSH panelBrush(const PanelEntry& panel);
@@ -136,8 +130,9 @@ private:
     std::vector<HWND> labels_;
     std::vector<std::unique_ptr<SpinEdit>> fields_;
     std::vector<HWND> items_;
+    // The windows of the table's controls that take the focus; a field's
+    // edit and its up-down control.
+    tavorlin::ControlLookup<HWND> controls_;
     ActivationFocus activationFocus_{nullptr};
-    // A turn of the wheel not yet a whole step.
-    int wheelDelta_ = 0;
     bool endsProgram_ = false;
 };

@@ -14,6 +14,7 @@
 #include "tavorlin_application.h"
 #include "utavorlin.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
@@ -149,6 +150,12 @@ private slots:
     void pastes();
     void wheel_data();
     void wheel();
+    void wheelTurns_data();
+    void wheelTurns();
+    void fieldKeys_data();
+    void fieldKeys();
+    void valueSetByAnAssistiveTool_data();
+    void valueSetByAnAssistiveTool();
     void sizeTypedAndRepaintedWhileFocused_data();
     void sizeTypedAndRepaintedWhileFocused();
 
@@ -171,6 +178,9 @@ private slots:
     void exposedPart();
 
     void errorsAreShownAndTheProgramGoesOn();
+    void anErrorWhileTheBoxIsOpenBeeps();
+    void aFailingPaintsBoxComesAfterThePaint();
+    void anErrorEscapingAWidgetGoesToItsWindow();
 
 private:
     void showForm();
@@ -447,6 +457,98 @@ void WindowTest::wheel()
     QCOMPARE(form_->Spin1()->text(), spin1After);
     QCOMPARE(form_->Spin4()->text(), spin4After);
     QCOMPARE(focusOwner(), focus);
+    settle();
+    QCOMPARE(form_->generationCount(), before);
+}
+
+void WindowTest::wheelTurns_data()
+{
+    QTest::addColumn<int>("row");
+    for (int i = 0; i < int(std::size(cases::WheelTurnsCases)); ++i)
+        QTest::newRow(cases::WheelTurnsCases[i].name) << i;
+}
+
+void WindowTest::wheelTurns()
+{
+    QFETCH(int, row);
+    const cases::WheelTurnsCase& c = cases::WheelTurnsCases[row];
+    showForm();
+    form_->Spin1()->setFocus();
+    const int before = form_->generationCount();
+    for (int i = 0; i < c.turnCount; ++i) {
+        const cases::WheelTurn& turn = c.turns[i];
+        switch (turn.move) {
+        case cases::WheelMove::Turn:
+            wheelOver(*form_->Spin1(), turn.delta, Qt::NoModifier);
+            break;
+        case cases::WheelMove::TurnOverAnotherField:
+            wheelOver(*form_->Spin4(), turn.delta, Qt::NoModifier);
+            break;
+        case cases::WheelMove::LeaveAndComeBack:
+            form_->Button1->setFocus();
+            form_->Spin1()->setFocus();
+            break;
+        }
+        QCOMPARE(focusOwner(), form_->Spin1());
+    }
+    QCOMPARE(form_->Spin1()->text(), QString::fromUtf8(c.spin1After));
+    QCOMPARE(form_->Spin4()->text(), QStringLiteral("0"));
+    settle();
+    QCOMPARE(form_->generationCount(), before);
+}
+
+void WindowTest::fieldKeys_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("after");
+    for (const cases::FieldKeyCase& c : cases::FieldKeyCases) {
+        const int key = c.key == cases::FieldKeyPress::PageUp      ? Qt::Key_PageUp
+                        : c.key == cases::FieldKeyPress::PageDown  ? Qt::Key_PageDown
+                        : c.key == cases::FieldKeyPress::AltLetter ? Qt::Key_Z
+                                                                   : Qt::Key_5;
+        const bool alt = c.key == cases::FieldKeyPress::AltLetter || c.key == cases::FieldKeyPress::AltDigit;
+        QTest::newRow(c.name) << key << int(alt ? Qt::AltModifier : Qt::NoModifier)
+                              << QString::fromUtf8(c.after);
+    }
+}
+
+void WindowTest::fieldKeys()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, after);
+    showForm();
+    form_->Spin4()->setText(QStringLiteral("50"));
+    form_->Spin4()->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
+    const int before = form_->generationCount();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(form_->Spin4()->text(), after);
+    QCOMPARE(focusOwner(), form_->Spin4());
+    settle();
+    QCOMPARE(form_->generationCount(), before);
+    QCOMPARE(form_->beeps, 0);
+}
+
+void WindowTest::valueSetByAnAssistiveTool_data()
+{
+    QTest::addColumn<int>("value");
+    QTest::addColumn<QString>("after");
+    for (const cases::ValueSetCase& c : cases::ValueSetCases)
+        QTest::newRow(c.name) << c.value << QString::fromUtf8(c.after);
+}
+
+void WindowTest::valueSetByAnAssistiveTool()
+{
+    QFETCH(int, value);
+    QFETCH(QString, after);
+    showForm();
+    QAccessibleInterface* field = QAccessible::queryAccessibleInterface(form_->Spin4());
+    QVERIFY(field && field->valueInterface());
+    const int before = form_->generationCount();
+    field->valueInterface()->setCurrentValue(value);
+    QCOMPARE(form_->Spin4()->text(), after);
     settle();
     QCOMPARE(form_->generationCount(), before);
 }
@@ -832,6 +934,61 @@ void WindowTest::errorsAreShownAndTheProgramGoesOn()
         [this] { return onScreen(*form_) == expectedPresentation(*form_); });
     QVERIFY2(fault.empty(), fault.c_str());
     QVERIFY(form_->isVisible());
+}
+
+void WindowTest::anErrorWhileTheBoxIsOpenBeeps()
+{
+    showForm();
+    const std::string fault = cases::boxOpenFault<TForm1>(*form_, [this] {
+        QTest::mouseClick(form_->Button1, Qt::LeftButton);
+        settle();
+    });
+    QVERIFY2(fault.empty(), fault.c_str());
+}
+
+// paintEnded comes once the toolkit's paint has returned: the box of a
+// failing paint never stands over a paint under way.
+void WindowTest::aFailingPaintsBoxComesAfterThePaint()
+{
+    showForm();
+    form_->failing = true;
+    bool paintingUnderTheBox = true;
+    form_->whileTheBoxIsOpen = [this, &paintingUnderTheBox] {
+        paintingUnderTheBox = form_->Paintbox1->paintingActive();
+    };
+    form_->Paintbox1->repaint();
+    QVERIFY(form_->errors.empty());
+    settle();
+    QCOMPARE(form_->errors.size(), std::size_t{1});
+    QVERIFY(!paintingUnderTheBox);
+    form_->failing = false;
+}
+
+// What escapes the handler of a widget inside the window, outside the
+// window's own events, is shown by that window as its own errors are.
+void WindowTest::anErrorEscapingAWidgetGoesToItsWindow()
+{
+    class Throwing : public QWidget {
+    public:
+        using QWidget::QWidget;
+        bool event(QEvent* event) override
+        {
+            if (event->type() == QEvent::User)
+                throw std::runtime_error("Zugriffsverletzung");
+            return QWidget::event(event);
+        }
+    };
+    showForm();
+    auto* inside = new Throwing(form_->Panel3);
+    form_->failing = true;
+    form_->whileTheBoxIsOpen = [this] { QTest::mouseClick(form_->Button1, Qt::LeftButton); };
+    QEvent event(QEvent::User);
+    QCoreApplication::sendEvent(inside, &event);
+    QCOMPARE(form_->errors.size(), std::size_t{1});
+    QCOMPARE(form_->errors[0].second, std::string("Zugriffsverletzung."));
+    // One box at a time for the window's errors and what escaped alike.
+    QCOMPARE(form_->beeps, 1);
+    form_->failing = false;
 }
 
 int main(int argc, char** argv)

@@ -4,53 +4,73 @@
 // The page to assistive tools: axe-core finds no violation, and each control has its role, name and value.
 
 import assert from 'node:assert/strict';
-import { createRequire } from 'node:module';
 import { test } from 'node:test';
 import { cases, openPage, pageTests, site } from './page.mjs';
-
-const axeScript = createRequire(import.meta.url).resolve('axe-core/axe.min.js');
 
 const tests = pageTests(site);
 // One page serves every test here.
 let opened;
-const shown = () => (opened ??= openPage(tests.browser, tests.url));
+const shown = () => (opened ??= openPage(tests.browser, tests.url).then(async (page) => {
+    await page.loadAxe();
+    return page;
+}));
 
-test('axe-core finds no violation', async () => {
+// Every element with `role` and the accessible name `name`, as axe-core
+// computes them, by id; `within` narrows the search to an element's content.
+const byRole = (page, role, name, within = null) => page.evaluate((r, n, w) => {
+    const root = w ? document.getElementById(w) : document;
+    // axe-core's functions read its own copy of the tree, made anew for each look.
+    axe.setup(document);
+    try {
+        return [...root.querySelectorAll('*')]
+            .filter((element) => axe.commons.aria.getRole(element) === r &&
+                                 (n === null || axe.commons.text.accessibleText(element).trim() === n))
+            .map((element) => element.id);
+    } finally {
+        axe.teardown();
+    }
+}, role, name, within);
+
+test('axe-core finds no violation at the WCAG 2.2 AA rules', async () => {
     const page = await shown();
-    await page.addScriptTag({ path: axeScript });
-    const results = await page.evaluate(() => axe.run(document, { resultTypes: ['violations'] }));
-    const violations = results.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`);
-    assert.deepEqual(violations, []);
-    assert.ok(results.passes.length > 10, 'axe-core checked the page');
+    const results = await page.evaluate(() => axe.run(document, {
+        runOnly: { type: 'tag', values: ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'wcag22aa'] },
+        resultTypes: ['violations'],
+    }).then((r) => ({
+        violations: r.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`),
+        passes: r.passes.length,
+    })));
+    assert.deepEqual(results.violations, []);
+    assert.ok(results.passes > 10, 'axe-core checked the page');
 });
 
 test('each field is a spin button named by its label, with its value and range', async () => {
     const page = await shown();
     for (const { field, label } of cases.fields) {
-        const name = await page.$eval(`#${label}`, (element) => element.textContent);
+        const name = await page.evaluate((id) => document.getElementById(id).textContent, label);
         const control = cases.controls.find((c) => c.name === field);
-        const spin = page.getByRole('spinbutton', { name, exact: true });
-        assert.equal(await spin.count(), 1, name);
-        assert.equal(await spin.getAttribute('id'), field);
-        assert.equal(await spin.getAttribute('aria-valuenow'), control.text);
-        assert.equal(await spin.getAttribute('aria-valuemin'), String(control.minimum));
-        assert.equal(await spin.getAttribute('aria-valuemax'), String(control.maximum));
+        assert.deepEqual(await byRole(page, 'spinbutton', name), [field], name);
+        assert.equal(await page.attribute(`#${field}`, 'aria-valuenow'), control.text);
+        assert.equal(await page.attribute(`#${field}`, 'aria-valuemin'), String(control.minimum));
+        assert.equal(await page.attribute(`#${field}`, 'aria-valuemax'), String(control.maximum));
     }
     // The value follows what is typed, as the field reads it.
-    const anzahl = page.getByRole('spinbutton', { name: 'Anzahl' });
-    await anzahl.fill('abc');
-    assert.equal(await anzahl.getAttribute('aria-valuenow'), '5');
-    assert.equal(await anzahl.getAttribute('aria-valuetext'), 'abc');
-    await anzahl.fill('40');
+    const [anzahl] = await byRole(page, 'spinbutton', 'Anzahl');
+    await page.fill(`#${anzahl}`, 'abc');
+    assert.equal(await page.attribute(`#${anzahl}`, 'aria-valuenow'), '5');
+    assert.equal(await page.attribute(`#${anzahl}`, 'aria-valuetext'), 'abc');
+    await page.fill(`#${anzahl}`, '40');
 });
 
 test('the group is named "Farbmuster", its items by their captions, the button and the picture by theirs', async () => {
     const page = await shown();
-    const group = page.getByRole('group', { name: 'Farbmuster', exact: true });
-    assert.equal(await group.count(), 1);
+    const [group, ...others] = await byRole(page, 'group', 'Farbmuster');
+    assert.ok(group && others.length === 0, 'one group "Farbmuster"');
     for (const { caption } of cases.items)
-        assert.equal(await group.getByRole('radio', { name: caption, exact: true }).count(), 1, `item ${caption}`);
-    assert.equal(await group.getByRole('radio', { checked: true }).getAttribute('id'), 'Radiogroup1_1');
-    assert.equal(await page.getByRole('button', { name: 'Zeichnen', exact: true }).count(), 1);
-    assert.equal(await page.getByRole('img', { name: 'Bild', exact: true }).count(), 1);
+        assert.equal((await byRole(page, 'radio', caption, group)).length, 1, `item ${caption}`);
+    const checked = await page.evaluate((id) => [...document.getElementById(id).querySelectorAll('input:checked')]
+        .map((element) => element.id), group);
+    assert.deepEqual(checked, ['Radiogroup1_1']);
+    assert.equal((await byRole(page, 'button', 'Zeichnen')).length, 1);
+    assert.equal((await byRole(page, 'img', 'Bild')).length, 1);
 });

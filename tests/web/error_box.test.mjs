@@ -5,7 +5,7 @@
 
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { canvasHash, cases, failingSite, focused, openPage, pageTests, seen, settle } from './page.mjs';
+import { canvasHash, cases, failingSite, focused, openPage, pageTests, paintedSince, seen, settle } from './page.mjs';
 
 const tests = pageTests(failingSite);
 
@@ -29,19 +29,27 @@ test('a generation that fails shows the box; OK by the keyboard closes it and th
     const picture = await canvasHash(page);
     await page.evaluate(() => Module.failGenerations(true));
     await page.focus('#Button1');
-    await page.keyboard.press('Enter');
+    await page.press('Enter');
     assert.deepEqual(await dialogs(page), [box]);
     // The box is modal: the window's controls take no pointer.
-    await assert.rejects(page.click('#Spin1', { timeout: 500 }));
-    await page.keyboard.press('Enter');
+    const spin1 = await page.evaluate(() => {
+        const box = document.getElementById('Spin1').getBoundingClientRect();
+        return { x: box.x + box.width / 2, y: box.y + box.height / 2 };
+    });
+    await page.clickAt(spin1.x, spin1.y);
+    assert.notEqual(await focused(page), 'Spin1');
+    assert.deepEqual((await dialogs(page)).map((shown) => shown.open), [true]);
+    // The click outside may take the focus off the box; back on OK, as Tab would put it.
+    await page.focus('dialog button');
+    await page.press('Enter');
     assert.deepEqual(await dialogs(page), []);
     assert.equal(await focused(page), 'Button1');
     assert.equal(await canvasHash(page), picture);
 
     await page.evaluate(() => Module.failGenerations(false));
-    await page.keyboard.press('Enter');
+    await page.press('Enter');
     assert.notEqual(await canvasHash(page), picture);
-    assert.deepEqual(page.errors, []);
+    assert.deepEqual(await page.errors(), []);
 });
 
 test('the shared error scenario: a failing paint shows its box once, until a generation succeeds', async () => {
@@ -55,8 +63,12 @@ test('the shared error scenario: a failing paint shows its box once, until a gen
             await page.click('#Button1');
         } else {
             widths.reverse();
-            await page.setViewportSize({ width: widths[0], height: 665 });
-            await page.waitForFunction((count) => window.tavorlinSeen.paints > count, paints);
+            await page.setViewport({ width: widths[0], height: 665 });
+            // A failing paint puts nothing on the canvas: the request is
+            // handled once the paint box has its new size.
+            await page.waitFor((width) => document.getElementById('Paintbox1').width === width, widths[0] - 161);
+            if (!step.failing)
+                await paintedSince(page, paints);
         }
         await settle(page);
         assert.equal((await seen(page)).boxes, step.boxes, step.what);
@@ -67,7 +79,27 @@ test('the shared error scenario: a failing paint shows its box once, until a gen
         if (!step.failing)
             assert.notEqual(await canvasHash(page), before, step.what);
         for (let i = 0; i < open.length; ++i)
-            await page.keyboard.press('Escape');
+            await page.press('Escape');
         assert.deepEqual(await dialogs(page), [], step.what);
     }
+});
+
+test('the box\'s OK button lies inside the box, and the box inside the window', async () => {
+    const page = await openPage(tests.browser, tests.url);
+    await page.evaluate(() => Module.failGenerations(true));
+    await page.focus('#Button1');
+    await page.press('Enter');
+    const places = await page.evaluate(() => {
+        const dialog = document.querySelector('dialog[open]');
+        const rect = (element) => element.getBoundingClientRect().toJSON();
+        return { box: rect(dialog), button: rect(dialog.querySelector('button')), width: innerWidth, height: innerHeight };
+    });
+    const inside = (inner, outer) => inner.left >= outer.left && inner.right <= outer.right &&
+                                     inner.top >= outer.top && inner.bottom <= outer.bottom;
+    assert.ok(places.button.width > 0 && places.button.height > 0, 'the button is shown');
+    assert.ok(inside(places.button, places.box), `button ${JSON.stringify(places.button)}, box ${JSON.stringify(places.box)}`);
+    assert.ok(inside(places.box, { left: 0, top: 0, right: places.width, bottom: places.height }), 'the box is on screen');
+    // The pointer on OK closes the box as the keyboard does.
+    await page.clickAt((places.button.left + places.button.right) / 2, (places.button.top + places.button.bottom) / 2);
+    assert.equal(await page.evaluate(() => document.querySelectorAll('dialog[open]').length), 0);
 });

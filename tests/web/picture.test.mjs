@@ -5,14 +5,39 @@
 
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { pathToFileURL } from 'node:url';
-import { canvasHash, cases, designed, hashCase, openPage, pageTests, seen, settle, site } from './page.mjs';
+import { canvasHash, cases, designed, engine, hashCase, openPage, pageTests, paintedSince, seen, settle, site } from './page.mjs';
 
 const tests = pageTests(site);
 
 const boxSize = (page) => page.evaluate(() => {
     const canvas = document.getElementById('Paintbox1');
     return { width: canvas.width, height: canvas.height, cssWidth: canvas.clientWidth, cssHeight: canvas.clientHeight };
+});
+
+// The stylesheet is let in by the page's own Content-Security-Policy: the
+// place of a label and the panel's grey, as the table asks, need it.
+async function stylesheetInForce(page) {
+    const label = cases.controls.find((c) => c.name === 'Label1');
+    const panel = cases.controls.find((c) => c.name === 'Panel3');
+    const found = await page.evaluate(() => {
+        const label = document.getElementById('Label1');
+        return {
+            policy: document.querySelector('meta[http-equiv="Content-Security-Policy"]')?.content ?? '',
+            position: getComputedStyle(label).position,
+            place: [label.offsetLeft, label.offsetTop],
+            grey: getComputedStyle(document.getElementById('Panel3')).backgroundColor,
+        };
+    });
+    assert.match(found.policy, /default-src/, 'the page has its policy');
+    assert.equal(found.position, 'absolute');
+    assert.deepEqual(found.place, [label.left, label.top]);
+    assert.equal(found.grey, `rgb(${panel.colour >> 16}, ${(panel.colour >> 8) & 0xff}, ${panel.colour & 0xff})`);
+}
+
+test('the page\'s own policy lets its stylesheet in, and blocks nothing of the page\'s', async () => {
+    const page = await openPage(tests.browser, tests.url);
+    await stylesheetInForce(page);
+    assert.deepEqual(await page.errors(), []);
 });
 
 test('the first picture and the next are the native build\'s, byte for byte', async () => {
@@ -22,7 +47,7 @@ test('the first picture and the next are the native build\'s, byte for byte', as
     assert.equal(await canvasHash(page), hashCase(cases.pageSeed, 810, 665, 2).hash);
     await page.click('#Button1');
     assert.equal(await canvasHash(page), hashCase(cases.pageSeed, 810, 665, 3).hash);
-    assert.deepEqual(page.errors, []);
+    assert.deepEqual(await page.errors(), []);
 });
 
 test('on a screen of twice the density the picture has the device\'s pixels', async () => {
@@ -35,13 +60,26 @@ test('on a screen of twice the density the picture has the device\'s pixels', as
     assert.deepEqual([button.x, button.y, button.width, button.height], [16, 176, 124, 25]);
 });
 
+// Chromium's driver emulates the density over its DevTools protocol and
+// Firefox's over WebDriver BiDi; WebKit's sets none, so there the page is told
+// of the change as a screen's change would tell it (see page.mjs).
+test('a change of the screen\'s density alone is a paint request in the device\'s pixels', async () => {
+    const page = await openPage(tests.browser, tests.url);
+    const before = await canvasHash(page);
+    const paints = (await seen(page)).paints;
+    await page.setRatio(2);
+    await paintedSince(page, paints);
+    assert.deepEqual(await boxSize(page), { width: 1620, height: 1330, cssWidth: 810, cssHeight: 665 });
+    assert.notEqual(await canvasHash(page), before);
+});
+
 test('every change of the page\'s size is a paint request with a new picture', async () => {
     const page = await openPage(tests.browser, tests.url);
     for (const [width, height] of [[1200, 800], [700, 500], [designed.width, designed.height]]) {
         const before = await canvasHash(page);
         const paints = (await seen(page)).paints;
-        await page.setViewportSize({ width, height });
-        await page.waitForFunction((count) => window.tavorlinSeen.paints > count, paints);
+        await page.setViewport({ width, height });
+        await paintedSince(page, paints);
         const box = await boxSize(page);
         assert.deepEqual([box.width, box.height], [width - 161, height]);
         assert.notEqual(await canvasHash(page), before);
@@ -63,13 +101,12 @@ test('a narrow screen shows the picture\'s centre and never scrolls sideways', a
         })(),
     }));
     assert.ok(layout.scrollWidth <= layout.innerWidth, `scrolls to ${layout.scrollWidth}`);
-    await page.mouse.move(300, 300);
-    await page.mouse.wheel(400, 0);
+    await page.wheel(300, 300, 0, { deltaX: 400 });
     await settle(page);
     assert.equal(await page.evaluate(() => window.scrollX), 0);
 });
 
-// Headless Chromium keeps every page visible, minimised or behind another
+// A headless browser keeps every page visible, minimised or behind another
 // tab; the test plays the browser's part and reports the page hidden, then
 // visible again.
 const setVisibility = (page, state) => page.evaluate((visibility) => {
@@ -93,23 +130,20 @@ test('coming back to the page is a paint request, as the desktop\'s restore', as
 });
 
 test('opened from a folder, with no server, the page draws', async () => {
-    const page = await openPage(tests.browser, pathToFileURL(`${site}/index.html`).href);
+    const page = await openPage(tests.browser, tests.fileUrl);
+    assert.ok((await page.evaluate(() => location.protocol)) === 'file:');
     assert.equal(await canvasHash(page), hashCase(cases.pageSeed, 810, 665, 2).hash);
-    assert.deepEqual(page.errors, []);
+    await stylesheetInForce(page);
+    assert.deepEqual(await page.errors(), []);
 });
 
 test('the page loads nothing from elsewhere and keeps nothing', async () => {
-    const context = await tests.browser.newContext({ viewport: designed });
-    const page = await context.newPage();
-    const requests = [];
-    page.on('request', (request) => requests.push(request.url()));
-    await page.goto(tests.url);
-    await page.waitForFunction(() => document.getElementById('Paintbox1')?.width > 300);
+    const page = await openPage(tests.browser, tests.url);
     await page.click('#Button1');
     await page.click('#Radiogroup1_5');
     await page.fill('#Spin1', '77');
-    await page.keyboard.press('Tab');
-    for (const url of requests)
+    await page.press('Tab');
+    for (const url of await page.requests())
         assert.ok(url.startsWith(tests.url) || url.startsWith('data:'), url);
     const kept = await page.evaluate(async () => {
         // Every Web Storage area the page can reach, the lasting one and the
@@ -127,12 +161,13 @@ test('the page loads nothing from elsewhere and keeps nothing', async () => {
             cookies: document.cookie,
             storageAreas: areas.length,
             storedItems: areas.reduce((sum, items) => sum + items, 0),
-            databases: (await indexedDB.databases()).length,
+            // Not every engine lists its databases.
+            databases: indexedDB.databases ? (await indexedDB.databases()).length : 0,
         };
     });
     const { storageAreas, ...contents } = kept;
     assert.ok(storageAreas >= 2, `only ${storageAreas} storage areas found`);
     assert.deepEqual(contents, { cookies: '', storedItems: 0, databases: 0 });
-    assert.deepEqual((await context.cookies()).length, 0);
-    await context.close();
+    assert.deepEqual((await page.cookies()).length, 0);
+    assert.deepEqual(await page.errors(), []);
 });

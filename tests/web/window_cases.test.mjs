@@ -5,28 +5,24 @@
 
 import assert from 'node:assert/strict';
 import { before, describe, test } from 'node:test';
-import { canvasHash, cases, focused, openPage, pageTests, seen, settle, site } from './page.mjs';
+import { canvasHash, cases, focused, openPage, pageTests, paintedSince, seen, settle, site } from './page.mjs';
 
 const tests = pageTests(site);
 
-async function freshPage() {
-    const page = await openPage(tests.browser, tests.url);
-    page.once('close', () => page.context().close());
-    return page;
-}
+const freshPage = () => openPage(tests.browser, tests.url);
 
 const itemId = (item) => `Radiogroup1_${item + 1}`;
 
 // Replaces a field's text as a person would: select all, then type.
 async function typeInto(page, field, text) {
     await page.focus(`#${field}`);
-    await page.keyboard.press('Control+A');
-    await page.keyboard.press('Delete');
+    await page.press('Control+A');
+    await page.press('Delete');
     if (text)
-        await page.keyboard.type(text);
+        await page.type(text);
 }
 
-const value = (page, field) => page.$eval(`#${field}`, (input) => input.value);
+const value = (page, field) => page.value(`#${field}`);
 const checkedItem = (page) => page.evaluate(() => document.querySelector('input[name="Radiogroup1"]:checked')?.id);
 
 test('every control where the table puts it, with its text, range and font', async () => {
@@ -83,7 +79,7 @@ test('every control where the table puts it, with its text, range and font', asy
         assert.deepEqual(found, { place: [c.left, c.top, c.width, c.height], caption: c.caption, selected: c.selected });
     }
     for (const { field, label } of cases.fields)
-        assert.equal(await page.$eval(`#${field}`, (input) => input.labels[0]?.id), label, field);
+        assert.equal(await page.evaluate((id) => document.getElementById(id).labels[0]?.id, field), label, field);
 });
 
 describe('Tab visits the group at its selected item, the button and the fields, and wraps', () => {
@@ -99,7 +95,7 @@ describe('Tab visits the group at its selected item, the button and the fields, 
             if (c.backwards)
                 chain.reverse().push(chain.shift());
             for (const expected of chain) {
-                await page.keyboard.press(c.backwards ? 'Shift+Tab' : 'Tab');
+                await page.press(c.backwards ? 'Shift+Tab' : 'Tab');
                 assert.equal(await focused(page), expected);
             }
         });
@@ -116,7 +112,7 @@ describe('an arrow key in the group chooses the next item and draws', () => {
         test(c.name, async () => {
             await page.click(`#${itemId(c.from)}`);
             const before = await canvasHash(page);
-            await page.keyboard.press(c.key);
+            await page.press(c.key);
             assert.equal(await checkedItem(page), itemId(c.to));
             assert.equal(await focused(page), itemId(c.to));
             assert.notEqual(await canvasHash(page), before);
@@ -138,7 +134,7 @@ describe('Enter and Escape where the focus is: what they draw and beep', () => {
             const text = await value(page, 'Spin2');
             const before = await canvasHash(page);
             const beeps = (await seen(page)).beeps;
-            await page.keyboard.press(c.key);
+            await page.press(c.key);
             await settle(page);
             assert.equal((await canvasHash(page)) !== before, c.generations > 0, 'a new picture');
             assert.equal((await seen(page)).beeps - beeps, c.beeps, 'beeps');
@@ -157,8 +153,8 @@ describe('a count typed into "Anzahl" draws as typed when a repaint comes while 
             assert.equal(await value(page, 'Spin1'), c.text);
             const [width, height] = cases.repaintViewport;
             const paints = (await seen(page)).paints;
-            await page.setViewportSize({ width, height });
-            await page.waitForFunction((count) => window.tavorlinSeen.paints > count, paints);
+            await page.setViewport({ width, height });
+            await paintedSince(page, paints);
             assert.equal(await canvasHash(page), c.pictureHash, `${c.rectangles} rectangles`);
             assert.equal(await focused(page), 'Spin1');
             assert.equal(await value(page, 'Spin1'), c.text);
@@ -176,7 +172,7 @@ describe('a step or leaving "Weiß-%" brings its value into range and draws noth
         test(c.name, async () => {
             await typeInto(page, 'Spin4', c.text);
             const before = await canvasHash(page);
-            await page.keyboard.press(c.key);
+            await page.press(c.key);
             await settle(page);
             assert.equal(await value(page, 'Spin4'), c.after);
             assert.equal(await canvasHash(page), before);
@@ -187,14 +183,14 @@ describe('a step or leaving "Weiß-%" brings its value into range and draws noth
 test('the step buttons step the field and give it the focus; typing then replaces the value', async () => {
     const page = await freshPage();
     const before = await canvasHash(page);
-    const box = await page.$eval('#Spin4', (input) => input.parentElement.getBoundingClientRect().toJSON());
-    await page.mouse.click(box.right - 4, box.top + 4);
-    await page.mouse.click(box.right - 4, box.top + 4);
+    const box = await page.evaluate(() => document.getElementById('Spin4').parentElement.getBoundingClientRect().toJSON());
+    await page.clickAt(box.right - 4, box.top + 4);
+    await page.clickAt(box.right - 4, box.top + 4);
     assert.equal(await value(page, 'Spin4'), '2');
     assert.equal(await focused(page), 'Spin4');
-    await page.mouse.click(box.right - 4, box.bottom - 4);
+    await page.clickAt(box.right - 4, box.bottom - 4);
     assert.equal(await value(page, 'Spin4'), '1');
-    await page.keyboard.type('7');
+    await page.type('7');
     assert.equal(await value(page, 'Spin4'), '7');
     assert.equal(await canvasHash(page), before);
 });
@@ -212,19 +208,25 @@ describe('the wheel over "Anzahl" steps it by one only while it has the focus', 
             await page.fill('#Spin4', '0');
             await page.focus(c.overTheFocus ? '#Spin1' : '#Spin4');
             const before = await canvasHash(page);
-            const spin1 = await page.$eval('#Spin1', (input) => input.getBoundingClientRect().toJSON());
-            await page.mouse.move(spin1.x + 10, spin1.y + 10);
-            if (c.ctrl)
-                await page.keyboard.down('Control');
+            const ratio = await page.evaluate(() => devicePixelRatio);
+            const spin1 = await page.evaluate(() => document.getElementById('Spin1').getBoundingClientRect().toJSON());
             // A notch is 120 in the cases' units and 100 pixels in the browser's;
             // turned away from the user is up in the one and less in the other.
-            await page.mouse.wheel(0, (-c.delta * 100) / 120);
-            if (c.ctrl)
-                await page.keyboard.up('Control');
+            await page.wheel(spin1.x + 10, spin1.y + 10, (-c.delta * 100) / 120, { ctrl: c.ctrl });
             await settle(page);
             assert.equal(await value(page, 'Spin1'), c.spin1After);
             assert.equal(await value(page, 'Spin4'), c.spin4After);
-            assert.equal(await canvasHash(page), before);
+            // Ctrl and the wheel away from the focused field are the browser's
+            // zoom (Firefox's, where the driver's wheel reaches it): a new size
+            // and its new picture, which the page leaves as they come.
+            const zoomed = await page.evaluate((r) => devicePixelRatio !== r, ratio);
+            assert.ok(!zoomed || (c.ctrl && !c.overTheFocus), 'the page was zoomed');
+            if (zoomed) {
+                await page.press('Control+0');
+                await settle(page);
+            } else {
+                assert.equal(await canvasHash(page), before);
+            }
             assert.equal(await page.evaluate(() => visualViewport.scale), 1, 'the page was zoomed');
         });
     }
@@ -234,17 +236,16 @@ describe('a text pasted into "Anzahl" stands as pasted and reads as the field re
     let page;
     before(async () => {
         page = await freshPage();
-        await page.context().grantPermissions(['clipboard-read', 'clipboard-write']);
+        await page.allowClipboard();
     });
     for (const c of cases.pasteCases) {
         test(c.name, async () => {
-            await page.evaluate((text) => navigator.clipboard.writeText(text), c.pasted);
             await page.focus('#Spin1');
             const before = await canvasHash(page);
-            await page.keyboard.press('Control+A');
-            await page.keyboard.press('Control+V');
+            await page.press('Control+A');
+            await page.paste(c.pasted);
             assert.equal(await value(page, 'Spin1'), c.stands);
-            assert.equal(await page.$eval('#Spin1', (input) => input.getAttribute('aria-valuenow')), String(c.read));
+            assert.equal(await page.attribute('#Spin1', 'aria-valuenow'), String(c.read));
             await settle(page);
             assert.equal(await canvasHash(page), before);
         });

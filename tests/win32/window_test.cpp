@@ -248,6 +248,25 @@ protected:
         pump(keyUp(shift ? WORD{VK_SHIFT} : virtualKey));
     }
 
+    // A key pressed with Alt held.
+    void altKey(WORD virtualKey)
+    {
+        std::vector<INPUT> inputs;
+        for (const auto& [vk, flags] : {std::pair<WORD, DWORD>{VK_MENU, 0},
+                                        {virtualKey, 0},
+                                        {virtualKey, KEYEVENTF_KEYUP},
+                                        {VK_MENU, KEYEVENTF_KEYUP}}) {
+            INPUT input{};
+            input.type = INPUT_KEYBOARD;
+            input.ki.wVk = vk;
+            input.ki.wScan = static_cast<WORD>(MapVirtualKeyW(vk, MAPVK_VK_TO_VSC));
+            input.ki.dwFlags = flags;
+            inputs.push_back(input);
+        }
+        SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+        pump(keyUp(VK_MENU));
+    }
+
     void type(const std::wstring& text)
     {
         std::vector<INPUT> inputs;
@@ -610,6 +629,78 @@ TEST_P(Wheel, OnlyTheFieldWithTheFocusStepsByOne)
 INSTANTIATE_TEST_SUITE_P(Window, Wheel, testing::ValuesIn(cases::WheelCases),
                          [](const auto& row) { return std::string(row.param.name); });
 
+class WheelTurns : public WindowTest, public testing::WithParamInterface<cases::WheelTurnsCase> {};
+
+TEST_P(WheelTurns, AStepAtEachWholeNotchTheRestWaitsOrGoes)
+{
+    const cases::WheelTurnsCase& c = GetParam();
+    HWND spin1 = form->Spin1()->edit();
+    SetFocus(spin1);
+    pump();
+    const int before = form->generationCount();
+    for (int i = 0; i < c.turnCount; ++i) {
+        const cases::WheelTurn& turn = c.turns[i];
+        switch (turn.move) {
+        case cases::WheelMove::Turn:
+            wheel(spin1, turn.delta, false);
+            break;
+        case cases::WheelMove::TurnOverAnotherField:
+            wheel(form->Spin4()->edit(), turn.delta, false);
+            break;
+        case cases::WheelMove::LeaveAndComeBack:
+            SetFocus(form->Button1);
+            pump();
+            SetFocus(spin1);
+            pump();
+            break;
+        }
+        EXPECT_EQ(GetFocus(), spin1) << "after turn " << i;
+    }
+    EXPECT_EQ(form->Spin1()->text(), c.spin1After);
+    EXPECT_EQ(form->Spin4()->text(), "0");
+    EXPECT_EQ(form->generationCount(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Window, WheelTurns, testing::ValuesIn(cases::WheelTurnsCases),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+class FieldKeys : public WindowTest, public testing::WithParamInterface<cases::FieldKeyCase> {};
+
+TEST_P(FieldKeys, StepsComeFromTheArrowsAltTypesNothing)
+{
+    const cases::FieldKeyCase& c = GetParam();
+    HWND edit = form->Spin4()->edit();
+    SetWindowTextW(edit, L"50");
+    SetFocus(edit);
+    pump();
+    key(VK_END);
+    const int before = form->generationCount();
+    switch (c.key) {
+    case cases::FieldKeyPress::PageUp:
+        key(VK_PRIOR);
+        break;
+    case cases::FieldKeyPress::PageDown:
+        key(VK_NEXT);
+        break;
+    case cases::FieldKeyPress::AltLetter:
+        altKey('Z');
+        break;
+    case cases::FieldKeyPress::AltDigit:
+        altKey('5');
+        break;
+    case cases::FieldKeyPress::Digit:
+        type(L"5");
+        break;
+    }
+    EXPECT_EQ(form->Spin4()->text(), c.after);
+    EXPECT_EQ(GetFocus(), edit);
+    EXPECT_EQ(form->generationCount(), before);
+    EXPECT_EQ(form->beeps, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Window, FieldKeys, testing::ValuesIn(cases::FieldKeyCases),
+                         [](const auto& row) { return std::string(row.param.name); });
+
 TEST_F(WindowTest, TypingAfterAStepReplacesTheValue)
 {
     SetFocus(form->Spin4()->edit());
@@ -853,6 +944,28 @@ TEST_F(WindowTest, ErrorsAreShownAndTheProgramGoesOn)
         [this, box] { return onScreen(box) == expectedPresentation(*form); });
     EXPECT_EQ(fault, "");
     EXPECT_TRUE(IsWindow(form->Form1));
+}
+
+TEST_F(WindowTest, AnErrorWhileTheBoxIsOpenBeeps)
+{
+    const std::string fault = cases::boxOpenFault<TForm1>(*form, [this] { click(form->Button1); });
+    EXPECT_EQ(fault, "");
+}
+
+// What escapes the field's own procedure, outside the window's events, is
+// shown by the window as its own errors are, and the program goes on.
+TEST_F(WindowTest, AnErrorEscapingTheFieldsProcedureGoesToTheWindow)
+{
+    HWND edit = form->Spin1()->edit();
+    form->Spin1()->setStepHandler([](int) { throw std::runtime_error("Zugriffsverletzung"); });
+    SetFocus(edit);
+    pump();
+    key(VK_UP);
+    ASSERT_EQ(form->errors.size(), 1u);
+    EXPECT_EQ(form->errors[0].second, "Zugriffsverletzung.");
+    EXPECT_EQ(form->Spin1()->text(), "40");
+    EXPECT_TRUE(IsWindow(form->Form1));
+    EXPECT_EQ(GetFocus(), edit);
 }
 
 } // namespace

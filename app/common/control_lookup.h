@@ -1,0 +1,96 @@
+// SPDX-FileCopyrightText: 2026 The Tavorlin-Bilder developers
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+// Which toolkit control a name of the table means, and which control of the table a toolkit handle is.
+
+#include "form.h"
+
+#include <functional>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace tavorlin {
+
+// A front-end feeds it the handles of the controls it built, each with the
+// control of the table it belongs to; a control may have several (a field's
+// editor and its buttons), the first fed being the one that takes the focus.
+// `Handle` is the toolkit's handle; a default-made one is no control. `Same`
+// tells whether two handles are one control.
+template <typename Handle, typename Same = std::equal_to<Handle>>
+class ControlLookup {
+public:
+    void addField(int field, Handle handle) { controls_.push_back({std::move(handle), Kind::Field, field}); }
+    void addButton(Handle handle) { controls_.push_back({std::move(handle), Kind::Button, 0}); }
+    void addItem(int item, Handle handle) { controls_.push_back({std::move(handle), Kind::Item, item}); }
+
+    // The field `handle` belongs to, or -1.
+    int fieldOf(const Handle& handle) const { return indexOf(handle, Kind::Field); }
+    // The item `handle` is, or -1.
+    int itemOf(const Handle& handle) const { return indexOf(handle, Kind::Item); }
+    // What the control that has the focus is, as the window's rules care.
+    form::Focus focusOf(const Handle& handle) const
+    {
+        if (const Control* control = find(handle)) {
+            switch (control->kind) {
+            case Kind::Field:
+                return form::Focus::Field;
+            case Kind::Button:
+                return form::Focus::Button;
+            case Kind::Item:
+                return form::Focus::Item;
+            }
+        }
+        return form::Focus::Elsewhere;
+    }
+
+    // The handle that takes the focus for a name of form::TabOrder: the group
+    // at its selected item, a field at its editor.
+    Handle focusTarget(std::string_view name, int selectedItem) const
+    {
+        if (name == form::Radiogroup1.name)
+            return first(Kind::Item, selectedItem);
+        if (name == form::Button1.name)
+            return first(Kind::Button, 0);
+        for (int i = 0; i < form::FieldCount; ++i)
+            if (name == form::Spins[i]->name)
+                return first(Kind::Field, i);
+        return Handle{};
+    }
+    // The handle of an item.
+    Handle item(int index) const { return first(Kind::Item, index); }
+
+private:
+    enum class Kind { Field, Button, Item };
+    struct Control {
+        Handle handle;
+        Kind kind;
+        int index;
+    };
+
+    const Control* find(const Handle& handle) const
+    {
+        for (const Control& control : controls_)
+            if (Same{}(control.handle, handle))
+                return &control;
+        return nullptr;
+    }
+    int indexOf(const Handle& handle, Kind kind) const
+    {
+        const Control* control = find(handle);
+        return control && control->kind == kind ? control->index : -1;
+    }
+    Handle first(Kind kind, int index) const
+    {
+        for (const Control& control : controls_)
+            if (control.kind == kind && control.index == index)
+                return control.handle;
+        return Handle{};
+    }
+
+    std::vector<Control> controls_;
+};
+
+} // namespace tavorlin
