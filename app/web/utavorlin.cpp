@@ -451,8 +451,11 @@ void TForm1::watchDensity()
 void TForm1::densityChanged()
 {
     watchDensity();
-    // The same picture at another density: a paint request, as after a resize.
-    if (!shown_)
+    // A zoom changes the box's CSS size as well, and its report is the paint
+    // request; the density alone is one here, as a resize is.
+    const bool resized = Paintbox1["clientWidth"].as<int>() != box_.width ||
+                         Paintbox1["clientHeight"].as<int>() != box_.height;
+    if (!shown_ || resized)
         return;
     fitBackingStore();
     paint();
@@ -544,7 +547,7 @@ void TForm1::itemKey(int item, val domEvent)
         return;
     domEvent.call<void>("preventDefault");
     const int next = form::Radiogroup1.neighbour(item, form::itemSteps(*key));
-    items_.at(static_cast<std::size_t>(next)).call<void>("focus");
+    focusItem(next);
     itemChosen(next);
 }
 
@@ -609,6 +612,8 @@ void TForm1::markSelected(int item)
     for (std::size_t i = 0; i < items_.size(); ++i)
         items_[i].set("tabIndex", static_cast<int>(i) == item ? 0 : -1);
 }
+
+void TForm1::focusItem(int item) { items_.at(static_cast<std::size_t>(item)).call<void>("focus"); }
 
 void TForm1::beep()
 {

@@ -48,6 +48,7 @@ public:
     void setFieldText(int field, const std::string& text) override;
     void selectFieldText(int field) override;
     void markSelected(int item) override;
+    void focusItem(int item) override;
     void beep() override;
     void showError(const std::string& title, const std::string& text) override;
     std::uint32_t clockSeed() const override;

@@ -118,7 +118,7 @@ export function folderCopy(folder) {
 
 // ------------------------------------------------------------------ Chromium and Firefox
 
-async function launchPuppeteer() {
+async function launchPuppeteer({ webAssembly = true } = {}) {
     const { default: puppeteer } = await import('puppeteer-core');
     const profile = mkdtempSync(join(tmpdir(), `tavorlin-${engine}-`));
     let browser;
@@ -133,7 +133,10 @@ async function launchPuppeteer() {
             args: [
                 '--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
                 '--disable-background-networking', '--disable-component-update', '--disable-sync',
-                `--user-data-dir=${profile}`, '--remote-debugging-port=0', 'about:blank',
+                `--user-data-dir=${profile}`, '--remote-debugging-port=0',
+                // Without its compilers V8 has no WebAssembly, as some browsers are set up.
+                ...(webAssembly ? [] : ['--js-flags=--jitless']),
+                'about:blank',
             ],
         });
     } else {
@@ -156,6 +159,7 @@ async function launchPuppeteer() {
                 'network.captive-portal-service.enabled': false,
                 'browser.safebrowsing.provider.mozilla.updateURL': '',
                 'media.autoplay.default': 0,
+                'javascript.options.wasm': webAssembly,
             },
         });
     }
@@ -456,19 +460,20 @@ class WebKitPage {
 
 // ------------------------------------------------------------------ shared
 
-// The engine chosen, started with no page yet.
-export function launch() {
-    return engine === 'webkit' ? launchWebKit() : launchPuppeteer();
+// The engine chosen, started with no page yet; with `webAssembly: false`,
+// switched off where the engine has a switch for it (not WebKit's MiniBrowser).
+export function launch(options = {}) {
+    return engine === 'webkit' ? launchWebKit() : launchPuppeteer(options);
 }
 
 // A browser started and `folder` served for the tests of the calling file, and
 // both ended after them: { browser, url, fileUrl, requests } once its tests run.
-export function pageTests(folder) {
+export function pageTests(folder, launchOptions = {}) {
     const shared = {};
     let server;
     let copy;
     before(async () => {
-        shared.browser = await launch();
+        shared.browser = await launch(launchOptions);
         server = await serve(folder);
         copy = folderCopy(folder);
         Object.assign(shared, { url: server.url, requests: server.requests, fileUrl: copy.url });
