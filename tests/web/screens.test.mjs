@@ -11,9 +11,14 @@ import { engine, openPage, pageTests, site } from './page.mjs';
 
 const tests = pageTests(site);
 
-// Where the panel and the picture are, and how far the page reaches.
+// Where the panel and the picture are in the page, however far it is
+// scrolled, and how far the page reaches.
 const layout = (page) => page.evaluate(() => {
-    const rect = (id) => document.getElementById(id).getBoundingClientRect().toJSON();
+    const rect = (id) => {
+        const r = document.getElementById(id).getBoundingClientRect();
+        return { left: r.left + scrollX, top: r.top + scrollY, right: r.right + scrollX, bottom: r.bottom + scrollY,
+            width: r.width, height: r.height };
+    };
     const root = document.scrollingElement;
     return {
         scrollWidth: root.scrollWidth, clientWidth: root.clientWidth, scrollHeight: root.scrollHeight,
@@ -41,7 +46,6 @@ for (const screen of screens) {
          `${screen.stacked ? 'above' : 'beside'} the picture and nothing scrolls sideways`, async () => {
         const page = await openPage(tests.browser, tests.url,
             { viewport: { width: screen.width, height: screen.height }, ratio: screen.ratio });
-        await page.evaluate(() => window.scrollTo(0, 0));
         const at = await layout(page);
         assert.ok(at.scrollWidth <= at.clientWidth, `${at.scrollWidth} wide in ${at.clientWidth}`);
         assert.equal(at.panel.top, 0);
@@ -57,7 +61,7 @@ for (const screen of screens) {
         }
         // The panel's grey reaches below its last control, and the page as far down as the panel.
         const lowest = await page.evaluate((ids) => Math.max(...ids.map((id) =>
-            document.getElementById(id).getBoundingClientRect().bottom)), controls);
+            document.getElementById(id).getBoundingClientRect().bottom + scrollY)), controls);
         assert.ok(at.panel.bottom > lowest, `the panel ends at ${at.panel.bottom}, a control at ${lowest}`);
         assert.ok(at.scrollHeight >= at.panel.bottom);
         for (const id of controls) {
