@@ -25,7 +25,7 @@ std::string px(int pixels) { return std::to_string(pixels) + "px"; }
 std::string px(double pixels)
 {
     char text[32];
-    std::snprintf(text, sizeof text, "%.4gpx", pixels);
+    std::snprintf(text, sizeof text, "%.10gpx", pixels);
     return text;
 }
 
@@ -63,7 +63,7 @@ void place(val element, const form::Place& at)
     }
 }
 
-// A place within an element drawn at `scale`, whose lengths CSS multiplies by it.
+// A place for an element drawn at `scale` from its top-left corner.
 void placeScaled(val element, const form::Place& at, int scale)
 {
     setStyle(element, "left", px(static_cast<double>(at.left) / scale));
@@ -254,6 +254,7 @@ TForm1::TForm1()
         listen(input, "wheel", Event::FieldWheel, i);
     }
     listen(Form1, "keydown", Event::WindowKey);
+    listen(Form1, "focusin", Event::FocusEntered);
     listen(val::global("window"), "resize", Event::WindowResized);
     listen(document_, "visibilitychange", Event::VisibilityChanged);
     onChange(coarsePointer_, handler(Event::PointerChanged, 0));
@@ -370,6 +371,9 @@ void TForm1::dispatch(Event event, int index, val domEvent)
     case Event::PointerChanged:
         arrange();
         break;
+    case Event::FocusEntered:
+        reveal(domEvent["target"]);
+        break;
     case Event::VisibilityChanged:
         // Coming back is the desktop's restore: a paint request.
         if (document_["visibilityState"].as<std::string>() == "visible" && shown_)
@@ -396,18 +400,28 @@ void TForm1::arrange()
     if (scrolls)
         at = form::arrange(root["clientWidth"].as<int>(), height, form::Flow::Scrolling, scale);
     setStyle(Form1, "height", px(at.contentHeight));
-    setStyle(Panel3, "zoom", scale > 1 ? std::to_string(scale) : std::string());
+    // Scaled as a picture of it is, which every engine reports in the
+    // elements' boxes, so a finger, the focus and assistive tools find each
+    // control where it is drawn.
+    setStyle(Panel3, "transform", scale > 1 ? "scale(" + std::to_string(scale) + ")" : std::string());
     placeScaled(Panel3, at.panel3, scale);
     placeScaled(Paintbox1, at.paintbox1, 1);
 }
 
-int TForm1::panelScale() const
+int TForm1::panelScale() const { return coarsePointer_["matches"].as<bool>() ? form::TouchPanelScale : 1; }
+
+void TForm1::reveal(val element)
 {
-    // An engine without CSS zoom would leave the controls small in a panel
-    // made larger for them.
-    const val css = val::global("CSS");
-    const bool zooms = !css.isUndefined() && css.call<bool>("supports", val("zoom"), val("2"));
-    return zooms && coarsePointer_["matches"].as<bool>() ? form::TouchPanelScale : 1;
+    // Some engines leave a field that the focus reaches partly outside the
+    // view, or show it only later: the whole control, with its caption or
+    // its step buttons, is brought into view at once.
+    val shown = element.call<val>("closest", val(".spin, .item"));
+    if (shown.isNull())
+        shown = element;
+    val options = val::object();
+    options.set("block", val("nearest"));
+    options.set("inline", val("nearest"));
+    shown.call<void>("scrollIntoView", options);
 }
 
 void TForm1::paintBoxResized(val entries)
@@ -437,8 +451,11 @@ void TForm1::watchDensity()
 void TForm1::densityChanged()
 {
     watchDensity();
-    // The same picture at another density: a paint request, as after a resize.
-    if (!shown_)
+    // A zoom changes the box's CSS size as well, and its report is the paint
+    // request; the density alone is one here, as a resize is.
+    const bool resized = Paintbox1["clientWidth"].as<int>() != box_.width ||
+                         Paintbox1["clientHeight"].as<int>() != box_.height;
+    if (!shown_ || resized)
         return;
     fitBackingStore();
     paint();
@@ -530,7 +547,7 @@ void TForm1::itemKey(int item, val domEvent)
         return;
     domEvent.call<void>("preventDefault");
     const int next = form::Radiogroup1.neighbour(item, form::itemSteps(*key));
-    items_.at(static_cast<std::size_t>(next)).call<void>("focus");
+    focusItem(next);
     itemChosen(next);
 }
 
@@ -595,6 +612,8 @@ void TForm1::markSelected(int item)
     for (std::size_t i = 0; i < items_.size(); ++i)
         items_[i].set("tabIndex", static_cast<int>(i) == item ? 0 : -1);
 }
+
+void TForm1::focusItem(int item) { items_.at(static_cast<std::size_t>(item)).call<void>("focus"); }
 
 void TForm1::beep()
 {

@@ -38,6 +38,7 @@ public:
         PaintBoxResized,
         DensityChanged,
         PointerChanged,
+        FocusEntered,
         VisibilityChanged,
         PaintEnded,
     };
@@ -48,6 +49,7 @@ public:
     void setFieldText(int field, const std::string& text) override;
     void selectFieldText(int field) override;
     void markSelected(int item) override;
+    void focusItem(int item) override;
     void beep() override;
     void showError(const std::string& title, const std::string& text) override;
     std::uint32_t clockSeed() const override;
@@ -64,6 +66,7 @@ private:
     void listen(emscripten::val target, const char* type, Event event, int index = 0);
     void arrange();
     int panelScale() const;
+    void reveal(emscripten::val element);
     void paintBoxResized(emscripten::val entries);
     void watchDensity();
     void densityChanged();

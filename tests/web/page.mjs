@@ -145,7 +145,7 @@ async function startSink() {
 
 // ------------------------------------------------------------------ Chromium and Firefox
 
-async function launchPuppeteer(sink) {
+async function launchPuppeteer(sink, { webAssembly = true } = {}) {
     const { default: puppeteer } = await import('puppeteer-core');
     const profile = mkdtempSync(join(tmpdir(), `tavorlin-${engine}-`));
     let browser;
@@ -161,6 +161,8 @@ async function launchPuppeteer(sink) {
                 '--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
                 '--disable-background-networking', '--disable-component-update', '--disable-sync',
                 `--user-data-dir=${profile}`, '--remote-debugging-port=0', `--proxy-server=http://${sink.address}`,
+                // Without its compilers V8 has no WebAssembly, as some browsers are set up.
+                ...(webAssembly ? [] : ['--js-flags=--jitless']),
                 'about:blank',
             ],
         });
@@ -191,6 +193,7 @@ async function launchPuppeteer(sink) {
                 'network.proxy.ssl_port': sink.port,
                 'network.proxy.no_proxies_on': '',
                 'network.proxy.allow_hijacking_localhost': false,
+                'javascript.options.wasm': webAssembly,
             },
         });
     }
@@ -503,20 +506,21 @@ class WebKitPage {
 
 // ------------------------------------------------------------------ shared
 
-// The engine chosen, started with no page yet.
-export async function launch() {
+// The engine chosen, started with no page yet; with `webAssembly: false`,
+// switched off where the engine has a switch for it (not WebKit's MiniBrowser).
+export async function launch(options = {}) {
     const sink = await startSink();
-    return engine === 'webkit' ? launchWebKit(sink) : launchPuppeteer(sink);
+    return engine === 'webkit' ? launchWebKit(sink) : launchPuppeteer(sink, options);
 }
 
 // A browser started and `folder` served for the tests of the calling file, and
 // both ended after them: { browser, url, fileUrl, requests } once its tests run.
-export function pageTests(folder) {
+export function pageTests(folder, launchOptions = {}) {
     const shared = {};
     let server;
     let copy;
     before(async () => {
-        shared.browser = await launch();
+        shared.browser = await launch(launchOptions);
         server = await serve(folder);
         copy = folderCopy(folder);
         Object.assign(shared, { url: server.url, requests: server.requests, fileUrl: copy.url });

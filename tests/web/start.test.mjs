@@ -1,0 +1,95 @@
+// SPDX-FileCopyrightText: 2026 The Tavorlin-Bilder developers
+// SPDX-License-Identifier: MIT
+
+// A start that fails is explained in the page, in German, to a screen reader
+// too, and never leaves a white page; after the start, failures go to the
+// error box.
+
+import assert from 'node:assert/strict';
+import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { after, test } from 'node:test';
+import { engine, failingSite, openPage, pageTests, site } from './page.mjs';
+
+const throwingSite = process.env.TAVORLIN_THROWING_SITE;
+const throwing = pageTests(throwingSite);
+const failing = pageTests(failingSite);
+
+// The message as a reader and a screen reader meet it, and what is left of the window.
+const startFailure = (page) => page.evaluate(() => {
+    const box = document.getElementById('start-failure');
+    const form = document.getElementById('Form1');
+    if (!box)
+        return null;
+    const look = getComputedStyle(box);
+    return {
+        role: box.getAttribute('role'),
+        heading: box.querySelector('h1')?.textContent,
+        text: box.textContent,
+        background: look.backgroundColor,
+        font: look.fontFamily,
+        visible: box.getBoundingClientRect().height > 0,
+        window: form ? getComputedStyle(form).display : 'gone',
+    };
+});
+
+const waitForFailure = (page) => page.waitFor(() => document.getElementById('start-failure') !== null);
+
+function assertExplained(found, cause) {
+    assert.ok(found, 'a message in the page');
+    assert.equal(found.role, 'alert');
+    assert.equal(found.heading, 'Tavorlin-Bilder kann nicht starten');
+    assert.match(found.text, cause);
+    assert.match(found.text, /aktuellen Browser/);
+    // The panel's grey and face, not the browser's defaults.
+    assert.equal(found.background, 'rgb(240, 240, 240)');
+    assert.match(found.font, /Verdana/);
+    assert.ok(found.visible);
+    assert.ok(found.window === 'none' || found.window === 'gone', `the window is ${found.window}`);
+}
+
+test(`${engine}: a window that throws while it is built leaves a message, not a half-built window`, async () => {
+    const page = await openPage(throwing.browser, throwing.url, { picture: false });
+    await waitForFailure(page);
+    const found = await startFailure(page);
+    assertExplained(found, /Fehler/);
+    assert.match(found.text, /neu/);
+});
+
+test(`${engine}: after the start a failure goes to the error box, and the start says nothing`, async () => {
+    const page = await openPage(failing.browser, failing.url);
+    await page.evaluate(() => Module.failGenerations(true));
+    await page.click('#Button1');
+    await page.waitFor(() => document.querySelector('dialog.error') !== null);
+    assert.equal(await startFailure(page), null);
+    await page.evaluate(() => Module.failGenerations(false));
+});
+
+// WebKit's MiniBrowser has no switch for WebAssembly: there the page is served
+// with a script ahead of its own that takes WebAssembly away, as from an
+// engine that has none.
+function withoutWebAssembly(folder) {
+    if (engine !== 'webkit')
+        return folder;
+    const copy = mkdtempSync(join(tmpdir(), 'tavorlin-no-wasm-'));
+    cpSync(folder, copy, { recursive: true });
+    writeFileSync(join(copy, 'no-webassembly.js'), 'delete window.WebAssembly;\n');
+    const html = readFileSync(join(folder, 'index.html'), 'utf8');
+    const at = html.indexOf('<script src="start.js"');
+    assert.ok(at >= 0, 'index.html loads start.js');
+    writeFileSync(join(copy, 'index.html'),
+        `${html.slice(0, at)}<script src="no-webassembly.js"></script>${html.slice(at)}`);
+    after(() => rmSync(copy, { recursive: true, force: true }));
+    return copy;
+}
+const noWebAssembly = pageTests(withoutWebAssembly(site), { webAssembly: false });
+
+test(`${engine}: without WebAssembly the page says so in German, from a server and from a folder`, async () => {
+    for (const url of [noWebAssembly.url, noWebAssembly.fileUrl]) {
+        const page = await openPage(noWebAssembly.browser, url, { picture: false });
+        await waitForFailure(page);
+        assertExplained(await startFailure(page), /kein WebAssembly/);
+        await page.close();
+    }
+});
