@@ -32,13 +32,17 @@
         Object.defineProperty(window, 'devicePixelRatio', { configurable: true, get: () => ratio });
         window.tavorlinSetRatio = (next) => {
             ratio = next;
-            for (const list of mediaLists) {
-                if (/resolution|pixel-ratio/.test(list.media))
-                    list.dispatchEvent(new Event('change'));
-            }
+            window.tavorlinScreenChanged();
             window.dispatchEvent(new Event('resize'));
         };
     }
+    // What a move to a screen of another density tells the page.
+    window.tavorlinScreenChanged = () => {
+        for (const list of mediaLists) {
+            if (/resolution|pixel-ratio/.test(list.media))
+                list.dispatchEvent(new Event('change'));
+        }
+    };
     const mediaLists = [];
     const matchMedia = window.matchMedia;
     window.matchMedia = function (...args) {

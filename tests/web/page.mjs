@@ -272,6 +272,11 @@ class PuppeteerPage {
     async setRatio(ratio) {
         this.viewport = { ...this.viewport, deviceScaleFactor: ratio };
         await this.page.setViewport(this.viewport);
+        // Chromium's emulated density changes devicePixelRatio but reports
+        // nothing to the page (no media query's change, no resize), where
+        // another screen would: there the page hears of it as from a screen.
+        if (engine === 'chromium')
+            await this.evaluate(() => window.tavorlinScreenChanged());
     }
 
     async allowClipboard() {
@@ -649,10 +654,12 @@ export async function openPage(browser, url, {
     return page;
 }
 
-// The canvas's pixels hashed as the native tests hash a picture: FNV-1a 64
-// over the width, the height and each pixel as 0xffRRGGBB, lowest byte first.
-export function canvasHash(page) {
-    return page.evaluate(() => {
+// The picture on the canvas hashed as the native tests hash a picture: FNV-1a
+// 64 over the width, the height and each pixel as 0xffRRGGBB, lowest byte
+// first. On a screen of density `ratio` each picture pixel is a ratio x ratio
+// block of the canvas, of which the top-left pixel is read.
+export function canvasHash(page, { ratio = 1 } = {}) {
+    return page.evaluate((step) => {
         const canvas = document.getElementById('Paintbox1');
         const { data } = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height);
         // 64 bits as two halves; the prime is 2^40 + 0x1b3.
@@ -669,16 +676,21 @@ export function canvasHash(page) {
             for (let shift = 0; shift < 32; shift += 8)
                 add((word >>> shift) & 0xff);
         };
-        addWord(canvas.width);
-        addWord(canvas.height);
-        for (let i = 0; i < data.length; i += 4) {
-            add(data[i + 2]);
-            add(data[i + 1]);
-            add(data[i]);
-            add(0xff);
+        const width = Math.round(canvas.width / step);
+        const height = Math.round(canvas.height / step);
+        addWord(width);
+        addWord(height);
+        for (let y = 0; y < height; ++y) {
+            for (let x = 0; x < width; ++x) {
+                const i = (y * step * canvas.width + x * step) * 4;
+                add(data[i + 2]);
+                add(data[i + 1]);
+                add(data[i]);
+                add(0xff);
+            }
         }
         return '0x' + hi.toString(16).padStart(8, '0') + lo.toString(16).padStart(8, '0');
-    });
+    }, ratio);
 }
 
 export function hashCase(seed, boxWidth, boxHeight, generation) {

@@ -50,11 +50,11 @@ test('the first picture and the next are the native build\'s, byte for byte', as
     assert.deepEqual(await page.errors(), []);
 });
 
-test('on a screen of twice the density the picture has the device\'s pixels', async () => {
+test('on a screen of twice the density the picture counts CSS pixels, each a 2 x 2 block of the device\'s', async () => {
     const page = await openPage(tests.browser, tests.url, { ratio: 2 });
     const box = await boxSize(page);
     assert.deepEqual(box, { width: 1620, height: 1330, cssWidth: 810, cssHeight: 665 });
-    assert.equal(await canvasHash(page), hashCase(cases.pageSeed, 1620, 1330, 2).hash);
+    assert.equal(await canvasHash(page, { ratio: 2 }), hashCase(cases.pageSeed, 810, 665, 2).hash);
     // The panel scales as the page does: its places are CSS pixels.
     const button = await page.evaluate(() => document.getElementById('Button1').getBoundingClientRect().toJSON());
     assert.deepEqual([button.x, button.y, button.width, button.height], [16, 176, 124, 25]);
@@ -63,14 +63,15 @@ test('on a screen of twice the density the picture has the device\'s pixels', as
 // Chromium's driver emulates the density over its DevTools protocol and
 // Firefox's over WebDriver BiDi; WebKit's sets none, so there the page is told
 // of the change as a screen's change would tell it (see page.mjs).
-test('a change of the screen\'s density alone is a paint request in the device\'s pixels', async () => {
+test('a change of the screen\'s density alone is a paint request with a new picture in the device\'s pixels', async () => {
     const page = await openPage(tests.browser, tests.url);
     const before = await canvasHash(page);
     const paints = (await seen(page)).paints;
     await page.setRatio(2);
     await paintedSince(page, paints);
     assert.deepEqual(await boxSize(page), { width: 1620, height: 1330, cssWidth: 810, cssHeight: 665 });
-    assert.notEqual(await canvasHash(page), before);
+    assert.equal(await canvasHash(page, { ratio: 2 }), hashCase(cases.pageSeed, 810, 665, 3).hash);
+    assert.notEqual(await canvasHash(page, { ratio: 2 }), before);
 });
 
 test('every change of the page\'s size is a paint request with a new picture', async () => {
