@@ -5,6 +5,7 @@
 
 // The main window of the page: the control table as elements of the document.
 
+#include "control_lookup.h"
 #include "form_core.h"
 #include "front_end.h"
 
@@ -39,6 +40,7 @@ public:
         PointerChanged,
         VisibilityChanged,
         PaintEnded,
+        ErrorBoxClosed,
     };
     void handleEvent(int event, int index, emscripten::val domEvent);
 
@@ -47,8 +49,10 @@ public:
     void setFieldText(int field, const std::string& text) override;
     void selectFieldText(int field) override;
     void markSelected(int item) override;
+    void focusItem(int item) override;
     void beep() override;
     void showError(const std::string& title, const std::string& text) override;
+    bool showErrorWaitsForClose() const override;
     std::uint32_t clockSeed() const override;
     tavorlin::Size paintBoxSize() const override;
     void showPixels(const tavorlin::PixelImage& image, const tavorlin::Region& area) override;
@@ -73,10 +77,13 @@ private:
     void fieldKey(int field, emscripten::val domEvent);
     void fieldWheel(int field, emscripten::val domEvent);
     void describeValue(int field);
-    // The element that takes the focus for the control of that name in form.h.
-    emscripten::val control(std::string_view name) const;
     void focusControl(std::string_view name);
     tavorlin::form::Focus focus() const;
+
+    // Two handles are one element when they are the same object.
+    struct StrictEquals {
+        bool operator()(const emscripten::val& a, const emscripten::val& b) const { return a.strictlyEquals(b); }
+    };
 
     emscripten::val document_;
     emscripten::val events_;
@@ -86,6 +93,7 @@ private:
     emscripten::val Button1 = emscripten::val::null();
     std::vector<emscripten::val> items_;
     std::vector<emscripten::val> fields_;
+    tavorlin::ControlLookup<emscripten::val, StrictEquals> controls_;
     emscripten::val observer_ = emscripten::val::null();
     // Matches while the screen keeps its density; its change is a paint request.
     emscripten::val density_ = emscripten::val::null();
@@ -102,8 +110,8 @@ private:
     // What one notch of a mouse wheel reports, in pixels and in lines.
     static constexpr double WheelNotchPixels = 100;
     static constexpr double WheelNotchLines = 3;
-    // The wheel's turn over the focused field since its last step, in notches.
-    double wheelTurn_ = 0;
+    // A field's step buttons, over its right end.
+    static constexpr int StepButtonWidth = 14;
     // The picture's pixels in the canvas's byte order, for one copy to the screen.
     std::vector<std::uint32_t> rgba_;
     // The paint box is on screen from its first paint request on; the
