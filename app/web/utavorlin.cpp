@@ -160,7 +160,6 @@ public:
     {
         handle(static_cast<int>(TForm1::Event::PaintBoxResized), 0, entries);
     }
-    void errorBoxClosed() const { handle(static_cast<int>(TForm1::Event::ErrorBoxClosed), 0, val::undefined()); }
     void detach() { window_ = nullptr; }
 
 private:
@@ -225,7 +224,7 @@ struct TForm1::Builder {
             button.set("name", val(entry.name));
             button.call<void>("setAttribute", val("aria-description"), val(text.description));
             item.call<void>("append", val(form::itemCaption(i)));
-            window.controls_.addItem(static_cast<int>(window.items_.size()), button);
+            window.controls_.addItem(static_cast<int>(window.items_.size()), Element{button});
             window.items_.push_back(button);
         }
         window.markSelected(entry.selected);
@@ -240,7 +239,7 @@ struct TForm1::Builder {
         // The default look: the button Enter presses.
         if (std::string_view(entry.name) == form::DefaultButton)
             button.set("className", val("default"));
-        window.controls_.addButton(button);
+        window.controls_.addButton(Element{button});
         window.Button1 = button;
     }
 
@@ -260,12 +259,12 @@ struct TForm1::Builder {
         input.call<void>("setAttribute", val("role"), val("spinbutton"));
         input.call<void>("setAttribute", val("aria-valuemin"), val(entry.minimum));
         input.call<void>("setAttribute", val("aria-valuemax"), val(entry.maximum));
-        // The field's own step buttons: for the pointer only, as the arrow
-        // keys do the same from the keyboard.
         // The text keeps the table's margin from the border and from the
         // step buttons, which lie over the field's right end.
         setStyle(input, "padding",
                  "0 " + px(StepButtonWidth + form::FieldTextMargin) + " 0 " + px(form::FieldTextMargin));
+        // The field's own step buttons: for the pointer only, as the arrow
+        // keys do the same from the keyboard.
         for (const int direction : {+1, -1}) {
             val step = create("div", box, nullptr);
             step.set("className", val(direction > 0 ? "step up" : "step down"));
@@ -274,7 +273,7 @@ struct TForm1::Builder {
             window.listen(step, "mousedown", Event::StepButton, index * 2 + (direction > 0 ? 0 : 1));
         }
         window.fields_.at(static_cast<std::size_t>(index)) = input;
-        window.controls_.addField(index, input);
+        window.controls_.addField(index, Element{input});
         window.describeValue(index);
     }
 };
@@ -524,7 +523,7 @@ void TForm1::paint()
     val::global("setTimeout")(handler(Event::PaintEnded, 0), 0, val::undefined());
 }
 
-form::Focus TForm1::focus() const { return controls_.focusOf(document_["activeElement"]); }
+form::Focus TForm1::focus() const { return controls_.focusOf(Element{document_["activeElement"]}); }
 
 void TForm1::windowKey(val domEvent)
 {
@@ -542,7 +541,7 @@ void TForm1::windowKey(val domEvent)
     const bool backwards = domEvent["shiftKey"].as<bool>();
     const char* from = backwards ? form::TabOrder[0] : form::TabOrder[std::size(form::TabOrder) - 1];
     const char* to = backwards ? form::TabOrder[std::size(form::TabOrder) - 1] : form::TabOrder[0];
-    if (owner.strictlyEquals(controls_.focusTarget(from, selectedItem()))) {
+    if (owner.strictlyEquals(controls_.focusTarget(from, selectedItem()).node)) {
         domEvent.call<void>("preventDefault");
         focusControl(to);
     }
@@ -550,7 +549,7 @@ void TForm1::windowKey(val domEvent)
 
 void TForm1::focusControl(std::string_view name)
 {
-    controls_.focusTarget(name, selectedItem()).call<void>("focus");
+    controls_.focusTarget(name, selectedItem()).node.call<void>("focus");
 }
 
 void TForm1::itemKey(int item, val domEvent)
@@ -588,8 +587,7 @@ void TForm1::fieldKey(int field, val domEvent)
 
 void TForm1::fieldWheel(int field, val domEvent)
 {
-    const bool focused = focus() == form::Focus::Field &&
-                         controls_.fieldOf(document_["activeElement"]) == field;
+    const bool focused = controls_.fieldOf(Element{document_["activeElement"]}) == field;
     if (!form::wheelSteps(focused))
         return;
     // Held here, Ctrl would zoom the page instead.
@@ -599,7 +597,8 @@ void TForm1::fieldWheel(int field, val domEvent)
     // wheel reports less than nothing.
     const int mode = domEvent["deltaMode"].as<int>();
     const double notch = mode == 0 ? WheelNotchPixels : mode == 1 ? WheelNotchLines : 1.0;
-    fieldWheeled(field, static_cast<int>(std::lround(-domEvent["deltaY"].as<double>() / notch * form::WheelNotch)));
+    const double notches = -domEvent["deltaY"].as<double>() / notch;
+    fieldWheeled(field, static_cast<int>(std::lround(notches * form::WheelNotch)));
 }
 
 void TForm1::describeValue(int field)
@@ -624,7 +623,7 @@ void TForm1::setFieldText(int field, const std::string& text)
 
 void TForm1::selectFieldText(int field) { fields_.at(static_cast<std::size_t>(field)).call<void>("select"); }
 
-void TForm1::focusItem(int item) { controls_.item(item).call<void>("focus"); }
+void TForm1::focusItem(int item) { controls_.item(item).node.call<void>("focus"); }
 
 void TForm1::markSelected(int item)
 {
@@ -748,6 +747,5 @@ EMSCRIPTEN_BINDINGS(tavorlin_window)
     emscripten::class_<EventSink>("EventSink")
         .function("handle", &EventSink::handle)
         .function("resized", &EventSink::resized)
-        .function("errorBoxClosed", &EventSink::errorBoxClosed)
         .function("detach", &EventSink::detach);
 }

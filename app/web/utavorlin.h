@@ -80,9 +80,14 @@ private:
     void focusControl(std::string_view name);
     tavorlin::form::Focus focus() const;
 
+    // An element as the control lookup holds it: a default-made one is no
+    // element, which emscripten::val cannot be made as.
+    struct Element {
+        emscripten::val node = emscripten::val::undefined();
+    };
     // Two handles are one element when they are the same object.
     struct StrictEquals {
-        bool operator()(const emscripten::val& a, const emscripten::val& b) const { return a.strictlyEquals(b); }
+        bool operator()(const Element& a, const Element& b) const { return a.node.strictlyEquals(b.node); }
     };
 
     emscripten::val document_;
@@ -93,7 +98,7 @@ private:
     emscripten::val Button1 = emscripten::val::null();
     std::vector<emscripten::val> items_;
     std::vector<emscripten::val> fields_;
-    tavorlin::ControlLookup<emscripten::val, StrictEquals> controls_;
+    tavorlin::ControlLookup<Element, StrictEquals> controls_;
     emscripten::val observer_ = emscripten::val::null();
     // Matches while the screen keeps its density; its change is a paint request.
     emscripten::val density_ = emscripten::val::null();
