@@ -9,6 +9,7 @@
 #include "random_source.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <emscripten/bind.h>
 #include <iterator>
@@ -111,6 +112,40 @@ std::optional<form::Arrow> arrow(const std::string& key)
     return std::nullopt;
 }
 
+// The page names a key that types a character by that character, one code
+// point; every other key has a name of several letters.
+bool typesCharacter(const std::string& key)
+{
+    if (key.empty())
+        return false;
+    const auto lead = static_cast<unsigned char>(key[0]);
+    const std::size_t length = lead < 0x80 ? 1 : lead < 0xe0 ? 2 : lead < 0xf0 ? 3 : 4;
+    return key.size() == length;
+}
+
+tavorlin::FieldKey fieldKeyOf(const std::string& key)
+{
+    if (const std::optional<form::Arrow> known = arrow(key)) {
+        switch (*known) {
+        case form::Arrow::Up:
+            return tavorlin::FieldKey::Up;
+        case form::Arrow::Down:
+            return tavorlin::FieldKey::Down;
+        case form::Arrow::Left:
+            return tavorlin::FieldKey::Left;
+        case form::Arrow::Right:
+            return tavorlin::FieldKey::Right;
+        }
+    }
+    if (key == "PageUp")
+        return tavorlin::FieldKey::PageUp;
+    if (key == "PageDown")
+        return tavorlin::FieldKey::PageDown;
+    if (isEnter(key))
+        return tavorlin::FieldKey::Enter;
+    return typesCharacter(key) ? tavorlin::FieldKey::Character : tavorlin::FieldKey::Other;
+}
+
 // What the page's listeners hold: the window their events go to.
 class EventSink {
 public:
@@ -189,6 +224,7 @@ struct TForm1::Builder {
             button.set("name", val(entry.name));
             button.call<void>("setAttribute", val("aria-description"), val(text.description));
             item.call<void>("append", val(form::itemCaption(i)));
+            window.controls_.addItem(static_cast<int>(window.items_.size()), Element{button});
             window.items_.push_back(button);
         }
         window.markSelected(entry.selected);
@@ -200,6 +236,10 @@ struct TForm1::Builder {
         button.set("type", val("button"));
         button.set("textContent", val(entry.text));
         place(button, entry.place);
+        // The default look: the button Enter presses.
+        if (std::string_view(entry.name) == form::DefaultButton)
+            button.set("className", val("default"));
+        window.controls_.addButton(Element{button});
         window.Button1 = button;
     }
 
@@ -219,15 +259,21 @@ struct TForm1::Builder {
         input.call<void>("setAttribute", val("role"), val("spinbutton"));
         input.call<void>("setAttribute", val("aria-valuemin"), val(entry.minimum));
         input.call<void>("setAttribute", val("aria-valuemax"), val(entry.maximum));
+        // The text keeps the table's margin from the border and from the
+        // step buttons, which lie over the field's right end.
+        setStyle(input, "padding",
+                 "0 " + px(StepButtonWidth + form::FieldTextMargin) + " 0 " + px(form::FieldTextMargin));
         // The field's own step buttons: for the pointer only, as the arrow
         // keys do the same from the keyboard.
         for (const int direction : {+1, -1}) {
             val step = create("div", box, nullptr);
             step.set("className", val(direction > 0 ? "step up" : "step down"));
+            setStyle(step, "width", px(StepButtonWidth));
             step.call<void>("setAttribute", val("aria-hidden"), val("true"));
             window.listen(step, "mousedown", Event::StepButton, index * 2 + (direction > 0 ? 0 : 1));
         }
         window.fields_.at(static_cast<std::size_t>(index)) = input;
+        window.controls_.addField(index, Element{input});
         window.describeValue(index);
     }
 };
@@ -319,7 +365,7 @@ void TForm1::handleEvent(int event, int index, val domEvent)
     try {
         dispatch(static_cast<Event>(event), index, domEvent);
     } catch (...) {
-        tavorlin::reportError(*this, std::current_exception());
+        errorEscaped(std::current_exception());
     }
 }
 
@@ -339,7 +385,6 @@ void TForm1::dispatch(Event event, int index, val domEvent)
         fieldKey(index, domEvent);
         break;
     case Event::FieldLeft:
-        wheelTurn_ = 0;
         fieldLeft(index);
         describeValue(index);
         break;
@@ -381,6 +426,9 @@ void TForm1::dispatch(Event event, int index, val domEvent)
         break;
     case Event::PaintEnded:
         paintEnded();
+        break;
+    case Event::ErrorBoxClosed:
+        errorBoxClosed();
         break;
     }
 }
@@ -492,21 +540,7 @@ void TForm1::paint()
     val::global("setTimeout")(handler(Event::PaintEnded, 0), 0, val::undefined());
 }
 
-form::Focus TForm1::focus() const
-{
-    const val owner = document_["activeElement"];
-    if (owner.isNull() || owner.isUndefined())
-        return form::Focus::Elsewhere;
-    if (owner.strictlyEquals(Button1))
-        return form::Focus::Button;
-    for (const val& item : items_)
-        if (owner.strictlyEquals(item))
-            return form::Focus::Item;
-    for (const val& field : fields_)
-        if (owner.strictlyEquals(field))
-            return form::Focus::Field;
-    return form::Focus::Elsewhere;
-}
+form::Focus TForm1::focus() const { return controls_.focusOf(Element{document_["activeElement"]}); }
 
 void TForm1::windowKey(val domEvent)
 {
@@ -524,62 +558,64 @@ void TForm1::windowKey(val domEvent)
     const bool backwards = domEvent["shiftKey"].as<bool>();
     const char* from = backwards ? form::TabOrder[0] : form::TabOrder[std::size(form::TabOrder) - 1];
     const char* to = backwards ? form::TabOrder[std::size(form::TabOrder) - 1] : form::TabOrder[0];
-    if (owner.strictlyEquals(control(from))) {
+    if (owner.strictlyEquals(controls_.focusTarget(from, selectedItem()).node)) {
         domEvent.call<void>("preventDefault");
-        control(to).call<void>("focus");
+        focusControl(to);
     }
 }
 
-val TForm1::control(std::string_view name) const
+void TForm1::focusControl(std::string_view name)
 {
-    // The group takes the focus at its selected item.
-    if (name == form::Radiogroup1.name)
-        return items_.at(static_cast<std::size_t>(selectedItem()));
-    return document_.call<val>("getElementById", val(std::string(name)));
+    controls_.focusTarget(name, selectedItem()).node.call<void>("focus");
 }
-
-void TForm1::focusControl(std::string_view name) { control(name).call<void>("focus"); }
 
 void TForm1::itemKey(int item, val domEvent)
 {
     const std::optional<form::Arrow> key = arrow(domEvent["key"].as<std::string>());
     if (!key)
         return;
+    // The browser would move the check itself, and report it as a click.
     domEvent.call<void>("preventDefault");
-    const int next = form::Radiogroup1.neighbour(item, form::itemSteps(*key));
-    focusItem(next);
-    itemChosen(next);
+    itemArrowPressed(item, *key);
 }
 
 void TForm1::fieldKey(int field, val domEvent)
 {
-    const std::optional<form::Arrow> key = arrow(domEvent["key"].as<std::string>());
-    if (!key || form::fieldSteps(*key) == 0)
-        return;
-    domEvent.call<void>("preventDefault");
-    fieldStepped(field, form::fieldSteps(*key));
+    const tavorlin::KeyInField rule =
+        tavorlin::keyInField(fieldKeyOf(domEvent["key"].as<std::string>()), domEvent["altKey"].as<bool>());
+    switch (rule.effect) {
+    case tavorlin::KeyEffect::Step:
+        domEvent.call<void>("preventDefault");
+        fieldStepped(field, rule.steps);
+        break;
+    case tavorlin::KeyEffect::Nothing:
+        domEvent.call<void>("preventDefault");
+        break;
+    case tavorlin::KeyEffect::Window:
+        // The window's keys bubble on to it; with Alt, the input must not
+        // type the character as well.
+        if (domEvent["altKey"].as<bool>())
+            domEvent.call<void>("preventDefault");
+        break;
+    case tavorlin::KeyEffect::Edit:
+        break;
+    }
 }
 
 void TForm1::fieldWheel(int field, val domEvent)
 {
-    const bool focused =
-        document_["activeElement"].strictlyEquals(fields_.at(static_cast<std::size_t>(field)));
+    const bool focused = controls_.fieldOf(Element{document_["activeElement"]}) == field;
     if (!form::wheelSteps(focused))
         return;
     // Held here, Ctrl would zoom the page instead.
     domEvent.call<void>("preventDefault");
     // The browser reports the turn in pixels, lines or pages; a notch is
-    // what a mouse wheel's click turns. A smooth wheel or a touchpad sends
-    // less at a time, which adds up to a notch before the field steps.
+    // what a mouse wheel's click turns. Turned away from the user, the
+    // wheel reports less than nothing.
     const int mode = domEvent["deltaMode"].as<int>();
     const double notch = mode == 0 ? WheelNotchPixels : mode == 1 ? WheelNotchLines : 1.0;
-    wheelTurn_ += domEvent["deltaY"].as<double>() / notch;
-    if (wheelTurn_ > -1 && wheelTurn_ < 1)
-        return;
-    // Turned away from the user, the wheel scrolls up, and the field steps up.
-    const int steps = wheelTurn_ < 0 ? 1 : -1;
-    wheelTurn_ = 0;
-    fieldStepped(field, steps);
+    const double notches = -domEvent["deltaY"].as<double>() / notch;
+    fieldWheeled(field, static_cast<int>(std::lround(notches * form::WheelNotch)));
 }
 
 void TForm1::describeValue(int field)
@@ -604,6 +640,8 @@ void TForm1::setFieldText(int field, const std::string& text)
 
 void TForm1::selectFieldText(int field) { fields_.at(static_cast<std::size_t>(field)).call<void>("select"); }
 
+void TForm1::focusItem(int item) { controls_.item(item).node.call<void>("focus"); }
+
 void TForm1::markSelected(int item)
 {
     // A checked radio button is its group's only stop for Tab, the others
@@ -612,8 +650,6 @@ void TForm1::markSelected(int item)
     for (std::size_t i = 0; i < items_.size(); ++i)
         items_[i].set("tabIndex", static_cast<int>(i) == item ? 0 : -1);
 }
-
-void TForm1::focusItem(int item) { items_.at(static_cast<std::size_t>(item)).call<void>("focus"); }
 
 void TForm1::beep()
 {
@@ -658,6 +694,7 @@ void TForm1::showError(const std::string& title, const std::string& text)
     ok.set("textContent", val("OK"));
     // Gone once closed, so the next error's box has the names to itself.
     dialog.call<void>("addEventListener", val("close"), dialog["remove"].call<val>("bind", dialog));
+    dialog.call<void>("addEventListener", val("close"), handler(Event::ErrorBoxClosed, 0));
     if (!dialog["showModal"].isUndefined()) {
         dialog.call<void>("showModal");
         return;
@@ -666,19 +703,19 @@ void TForm1::showError(const std::string& title, const std::string& text)
     // window, and OK takes it away.
     dialog.set("className", val("error unmodal"));
     ok.call<void>("addEventListener", val("click"), dialog["remove"].call<val>("bind", dialog));
+    ok.call<void>("addEventListener", val("click"), handler(Event::ErrorBoxClosed, 0));
     ok.call<void>("focus");
 }
 
-std::uint32_t TForm1::clockSeed() const
-{
-    return static_cast<std::uint32_t>(static_cast<std::uint64_t>(val::global("Date").call<double>("now")));
-}
+bool TForm1::showErrorWaitsForClose() const { return false; }
+
+std::uint32_t TForm1::clockSeed() const { return tavorlin::clockSeed(); }
 
 tavorlin::Size TForm1::paintBoxSize() const { return box_; }
 
 void TForm1::showPixels(const tavorlin::PixelImage& image, const tavorlin::Region& area)
 {
-    if (!shown_ || document_["hidden"].as<bool>() || image.isNull())
+    if (!shown_ || image.isNull())
         return;
     // At a density of one the pixels go straight to the canvas; at another
     // they go to the picture's own canvas first and are drawn from there,

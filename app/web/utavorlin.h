@@ -6,6 +6,7 @@
 // The main window of the page: the control table as elements of the document.
 // utavorlin and TForm1 keep the names the window was designed with; docs/design.md has the glossary.
 
+#include "control_lookup.h"
 #include "form_core.h"
 #include "front_end.h"
 
@@ -41,6 +42,7 @@ public:
         FocusEntered,
         VisibilityChanged,
         PaintEnded,
+        ErrorBoxClosed,
     };
     void handleEvent(int event, int index, emscripten::val domEvent);
 
@@ -52,6 +54,7 @@ public:
     void focusItem(int item) override;
     void beep() override;
     void showError(const std::string& title, const std::string& text) override;
+    bool showErrorWaitsForClose() const override;
     std::uint32_t clockSeed() const override;
     tavorlin::Size paintBoxSize() const override;
     void showPixels(const tavorlin::PixelImage& image, const tavorlin::Region& area) override;
@@ -77,10 +80,18 @@ private:
     void fieldKey(int field, emscripten::val domEvent);
     void fieldWheel(int field, emscripten::val domEvent);
     void describeValue(int field);
-    // The element that takes the focus for the control of that name in form.h.
-    emscripten::val control(std::string_view name) const;
     void focusControl(std::string_view name);
     tavorlin::form::Focus focus() const;
+
+    // An element as the control lookup holds it: a default-made one is no
+    // element, which emscripten::val cannot be made as.
+    struct Element {
+        emscripten::val node = emscripten::val::undefined();
+    };
+    // Two handles are one element when they are the same object.
+    struct StrictEquals {
+        bool operator()(const Element& a, const Element& b) const { return a.node.strictlyEquals(b.node); }
+    };
 
     emscripten::val document_;
     emscripten::val events_;
@@ -90,6 +101,7 @@ private:
     emscripten::val Button1 = emscripten::val::null();
     std::vector<emscripten::val> items_;
     std::vector<emscripten::val> fields_;
+    tavorlin::ControlLookup<Element, StrictEquals> controls_;
     emscripten::val observer_ = emscripten::val::null();
     // Matches while the screen keeps its density; its change is a paint request.
     emscripten::val density_ = emscripten::val::null();
@@ -106,8 +118,8 @@ private:
     // What one notch of a mouse wheel reports, in pixels and in lines.
     static constexpr double WheelNotchPixels = 100;
     static constexpr double WheelNotchLines = 3;
-    // The wheel's turn over the focused field since its last step, in notches.
-    double wheelTurn_ = 0;
+    // A field's step buttons, over its right end.
+    static constexpr int StepButtonWidth = 14;
     // The picture's pixels in the canvas's byte order, for one copy to the screen.
     std::vector<std::uint32_t> rgba_;
     // The paint box is on screen from its first paint request on; the

@@ -9,7 +9,12 @@
 (() => {
     const query = new URLSearchParams(location.search);
     const seed = Number(query.get('seed') ?? 1);
-    Date.now = () => seed;
+    // The page seeds from its steady clock, in nanoseconds, once while its
+    // window is built: until the first picture is drawn, the clock reads the
+    // seed (the half keeps the clock's rounding down off it).
+    const now = performance.now.bind(performance);
+    let started = false;
+    performance.now = () => (started ? now() : (seed + 0.5) / 1e6);
 
     const seen = { beeps: 0, paints: 0, firstPaint: 0, boxes: 0, errors: [] };
     window.tavorlinSeen = seen;
@@ -58,8 +63,10 @@
     };
     const put = CanvasRenderingContext2D.prototype.putImageData;
     CanvasRenderingContext2D.prototype.putImageData = function (...args) {
-        if (seen.paints++ === 0)
-            seen.firstPaint = performance.now();
+        if (seen.paints++ === 0) {
+            started = true;
+            seen.firstPaint = now();
+        }
         return put.apply(this, args);
     };
 

@@ -99,6 +99,38 @@ const char* whereName(cases::Where where)
     return "";
 }
 
+const char* moveName(cases::WheelMove move)
+{
+    switch (move) {
+    case cases::WheelMove::Turn:
+        return "Turn";
+    case cases::WheelMove::TurnOverAnotherField:
+        return "TurnOverAnotherField";
+    case cases::WheelMove::LeaveAndComeBack:
+        return "LeaveAndComeBack";
+    }
+    return "";
+}
+
+// The keys as the page's driver presses them, modifiers joined by "+". The
+// letter and the digit with Alt open no browser menu.
+const char* keyName(cases::FieldKeyPress key)
+{
+    switch (key) {
+    case cases::FieldKeyPress::PageUp:
+        return "PageUp";
+    case cases::FieldKeyPress::PageDown:
+        return "PageDown";
+    case cases::FieldKeyPress::AltLetter:
+        return "Alt+q";
+    case cases::FieldKeyPress::AltDigit:
+        return "Alt+7";
+    case cases::FieldKeyPress::Digit:
+        return "5";
+    }
+    return "";
+}
+
 std::string hex(std::uint64_t value)
 {
     char text[19];
@@ -200,6 +232,19 @@ int main()
                ", \"delta\": " + to_string(c.delta) + ", \"ctrl\": " + (c.ctrl ? "true" : "false") +
                ", \"spin1After\": " + quoted(c.spin1After) + ", \"spin4After\": " + quoted(c.spin4After);
     });
+    list("wheelTurnsCases", cases::WheelTurnsCases, [](const cases::WheelTurnsCase& c) {
+        std::string turns;
+        for (int i = 0; i < c.turnCount; ++i)
+            turns += std::string(i ? ", " : "") + "{\"move\": " + quoted(moveName(c.turns[i].move)) +
+                     ", \"delta\": " + to_string(c.turns[i].delta) + "}";
+        return "\"name\": " + quoted(c.name) + ", \"turns\": [" + turns + "], \"spin1After\": " + quoted(c.spin1After);
+    });
+    list("fieldKeyCases", cases::FieldKeyCases, [](const cases::FieldKeyCase& c) {
+        return "\"name\": " + quoted(c.name) + ", \"key\": " + quoted(keyName(c.key)) +
+               ", \"after\": " + quoted(c.after);
+    });
+    // The page's input offers no value for an assistive tool to set: the
+    // value-set cases have nothing to reach there.
     list("pasteCases", cases::PasteCases, [](const cases::PasteCase& c) {
         return "\"name\": " + quoted(c.name) + ", \"pasted\": " + quoted(c.pasted) +
                ", \"stands\": " + quoted(c.stands) + ", \"read\": " + to_string(c.read);
