@@ -121,12 +121,15 @@ test('coming back to the page is a paint request, as the desktop\'s restore', as
     const first = await canvasHash(page);
     const paints = (await seen(page)).paints;
     await setVisibility(page, 'hidden');
-    // A hidden page shows nothing, and a picture made meanwhile is not seen.
+    // A page out of view counts as shown, as a minimised window does: a
+    // picture made meanwhile is copied as usual, where nobody sees it.
     await page.click('#Button1');
-    assert.equal((await seen(page)).paints, paints);
-    assert.equal(await canvasHash(page), first);
+    assert.equal((await seen(page)).paints, paints + 1);
+    const meanwhile = await canvasHash(page);
+    assert.equal(meanwhile, hashCase(cases.pageSeed, 810, 665, 3).hash);
+    assert.notEqual(meanwhile, first);
     await setVisibility(page, 'visible');
-    assert.ok((await seen(page)).paints > paints);
+    assert.ok((await seen(page)).paints > paints + 1);
     assert.equal(await canvasHash(page), hashCase(cases.pageSeed, 810, 665, 4).hash);
 });
 

@@ -237,7 +237,8 @@ int main()
         for (int i = 0; i < c.turnCount; ++i)
             turns += std::string(i ? ", " : "") + "{\"move\": " + quoted(moveName(c.turns[i].move)) +
                      ", \"delta\": " + to_string(c.turns[i].delta) + "}";
-        return "\"name\": " + quoted(c.name) + ", \"turns\": [" + turns + "], \"spin1After\": " + quoted(c.spin1After);
+        return "\"name\": " + quoted(c.name) + ", \"turns\": [" + turns +
+               "], \"spin1After\": " + quoted(c.spin1After);
     });
     list("fieldKeyCases", cases::FieldKeyCases, [](const cases::FieldKeyCase& c) {
         return "\"name\": " + quoted(c.name) + ", \"key\": " + quoted(keyName(c.key)) +
