@@ -43,7 +43,8 @@
     }
     // What a move to a screen of another density tells the page.
     window.tavorlinScreenChanged = () => {
-        for (const list of mediaLists) {
+        // The lists asked for so far: the page asks anew as it hears of the change.
+        for (const list of [...mediaLists]) {
             if (/resolution|pixel-ratio/.test(list.media))
                 list.dispatchEvent(new Event('change'));
         }
