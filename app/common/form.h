@@ -362,6 +362,7 @@ constexpr int Panel3ContentHeight = Label1.place.top + Label1.place.height + Lab
 // a field's height, become 24 px and its items' buttons more, the size a
 // finger hits, and its text stays in proportion to them.
 constexpr int TouchPanelScale = 2;
+constexpr int panelScale(bool coarsePointer) { return coarsePointer ? TouchPanelScale : 1; }
 
 // Panel3 and the paint box within a client area of the given size; the
 // panels above them fill it, and contentHeight is how tall they are: the

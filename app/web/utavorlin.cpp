@@ -456,7 +456,7 @@ void TForm1::arrange()
     placeScaled(Paintbox1, at.paintbox1, 1);
 }
 
-int TForm1::panelScale() const { return coarsePointer_["matches"].as<bool>() ? form::TouchPanelScale : 1; }
+int TForm1::panelScale() const { return form::panelScale(coarsePointer_["matches"].as<bool>()); }
 
 void TForm1::reveal(val element)
 {
