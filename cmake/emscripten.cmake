@@ -14,10 +14,13 @@ include(${TAVORLIN_EMSCRIPTEN_ROOT}/cmake/Modules/Platform/Emscripten.cmake)
 set(TAVORLIN_DEBIAN_NODE_MODULES /usr/share/nodejs)
 set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env "NODE_PATH=${TAVORLIN_DEBIAN_NODE_MODULES}:$ENV{NODE_PATH}")
 
-# The window's events catch what a generation throws: the browser's own
-# exception handling, which costs nothing until something is thrown. The
-# picture's fills run four pixels at a time with WebAssembly's SIMD, its row
-# copies are the engine's block copies (bulk memory), and the whole program is
-# optimised as one at the link.
-set(CMAKE_CXX_FLAGS_INIT "-fwasm-exceptions -msimd128 -mbulk-memory -flto")
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-fwasm-exceptions -mbulk-memory -flto")
+# The window's events catch what a generation throws, through emscripten's
+# exceptions in JavaScript rather than WebAssembly's own: WebKit's interpreter
+# passes by a try block whose last instruction is an indirect call (a virtual
+# call) when the exception comes out of it, so a handler or a destructor
+# there never runs. They cost a few per cent of a generation. The picture's
+# fills run four pixels at a time with WebAssembly's SIMD, its row copies are
+# the engine's block copies (bulk memory), and the whole program is optimised
+# as one at the link.
+set(CMAKE_CXX_FLAGS_INIT "-fexceptions -msimd128 -mbulk-memory -flto")
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-fexceptions -mbulk-memory -flto")

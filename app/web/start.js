@@ -12,11 +12,10 @@
     var started = false;
     var failed = false;
 
-    // The smallest modules that use what the window's WebAssembly uses beyond
-    // its first version: a vector constant, and a tag for exceptions.
+    // The smallest module that uses what the window's WebAssembly uses beyond
+    // its first version: a vector constant.
     var simd = [0, 97, 115, 109, 1, 0, 0, 0, 1, 5, 1, 96, 0, 1, 123, 3, 2, 1, 0, 10, 22, 1, 20, 0,
                 253, 12, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 11];
-    var exceptions = [0, 97, 115, 109, 1, 0, 0, 0, 1, 4, 1, 96, 0, 0, 13, 3, 1, 0, 0];
 
     function lacking() {
         var lacks = [];
@@ -25,8 +24,6 @@
         } else {
             if (!WebAssembly.validate(new Uint8Array(simd)))
                 lacks.push('WebAssembly SIMD');
-            if (!WebAssembly.validate(new Uint8Array(exceptions)))
-                lacks.push('WebAssembly-Ausnahmen');
         }
         if (typeof ResizeObserver !== 'function')
             lacks.push('ResizeObserver');

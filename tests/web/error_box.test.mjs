@@ -5,7 +5,7 @@
 
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { canvasHash, cases, engine, failingSite, focused, openPage, pageTests, paintedSince, seen, settle } from './page.mjs';
+import { canvasHash, cases, failingSite, focused, openPage, pageTests, paintedSince, seen, settle } from './page.mjs';
 
 const tests = pageTests(failingSite);
 
@@ -18,6 +18,10 @@ const dialogs = (page) => page.evaluate(() => [...document.querySelectorAll('dia
     buttons: [...dialog.querySelectorAll('button')].map((button) => button.textContent),
     focused: dialog.contains(document.activeElement),
 })));
+
+// A closed box goes once its close event is handled: the browser queues that
+// event, in WebKit behind the key's own round trip.
+const closed = (page) => page.waitFor(() => document.querySelector('dialog') === null);
 
 const box = {
     open: true, modal: true, role: 'alertdialog', title: 'Tavorlin-Bilder', text: 'Nicht genügend Speicher.',
@@ -42,6 +46,7 @@ test('a generation that fails shows the box; OK by the keyboard closes it and th
     // The click outside may take the focus off the box; back on OK, as Tab would put it.
     await page.focus('dialog button');
     await page.press('Enter');
+    await closed(page);
     assert.deepEqual(await dialogs(page), []);
     assert.equal(await focused(page), 'Button1');
     assert.equal(await canvasHash(page), picture);
@@ -71,17 +76,7 @@ test('the shared error scenario: a failing paint shows its box once, until a gen
                 await paintedSince(page, paints);
         }
         await settle(page);
-        const boxes = (await seen(page)).boxes;
-        if (engine === 'webkit' && step.action !== 'Click') {
-            // Known fault, open: in WebKit a failing paint after a resize of the
-            // window shows its box again, where Chromium and Firefox show it
-            // once until a generation succeeds. Still never fewer boxes, and
-            // never a box while one stands (no beep).
-            assert.ok(boxes >= step.boxes, `${step.what}: ${boxes} boxes`);
-            assert.equal((await seen(page)).beeps, 0, step.what);
-        } else {
-            assert.equal(boxes, step.boxes, step.what);
-        }
+        assert.equal((await seen(page)).boxes, step.boxes, step.what);
         const open = await dialogs(page);
         for (const shown of open)
             assert.deepEqual([shown.title, shown.text], ['Tavorlin-Bilder', cases.failureText], step.what);
@@ -90,10 +85,8 @@ test('the shared error scenario: a failing paint shows its box once, until a gen
             assert.notEqual(await canvasHash(page), before, step.what);
         for (let i = 0; i < open.length; ++i)
             await page.press('Escape');
-        // A closed box goes once its close event is handled, which WebKit
-        // queues behind the key's own round trip.
         if (open.length > 0)
-            await page.waitFor(() => document.querySelector('dialog') === null);
+            await closed(page);
         assert.deepEqual(await dialogs(page), [], step.what);
     }
 });
