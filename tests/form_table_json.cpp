@@ -7,34 +7,17 @@
 // tools read of each, and the Tab order.
 
 #include "form.h"
+#include "json_writer.h"
 
 #include <cstdio>
-#include <iterator>
 #include <string>
-#include <string_view>
 
 namespace form = tavorlin::form;
+namespace json = tavorlin::test_support::json;
+using json::list;
+using json::quoted;
 
 namespace {
-
-std::string quoted(std::string_view text)
-{
-    std::string out = "\"";
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (byte < 0x20) {
-            char escape[8];
-            std::snprintf(escape, sizeof escape, "\\u%04x", byte);
-            out += escape;
-        } else {
-            out += c;
-        }
-    }
-    return out + '"';
-}
 
 const char* roleName(form::Role role)
 {
@@ -61,15 +44,6 @@ std::string accessible(const form::AccessibleText& text)
 {
     return "\"accessible\": {\"role\": " + quoted(roleName(text.role)) + ", \"name\": " + quoted(text.name) +
            ", \"description\": " + quoted(text.description) + "}";
-}
-
-template <typename Entry, std::size_t Size, typename Write>
-void list(const char* name, const Entry (&entries)[Size], Write&& write)
-{
-    std::printf("  %s: [\n", quoted(name).c_str());
-    for (std::size_t i = 0; i < Size; ++i)
-        std::printf("    {%s}%s\n", write(entries[i]).c_str(), i + 1 < Size ? "," : "");
-    std::printf("  ],\n");
 }
 
 } // namespace
@@ -105,9 +79,6 @@ int main()
     std::printf("  ]},\n");
     std::printf("  \"picture\": {\"name\": %s, %s},\n", quoted(form::Paintbox1.name).c_str(),
                 accessible(form::accessibleText(form::Paintbox1)).c_str());
-    std::printf("  \"tabOrder\": [");
-    for (std::size_t i = 0; i < std::size(form::TabOrder); ++i)
-        std::printf("%s%s", i ? ", " : "", quoted(form::TabOrder[i]).c_str());
-    std::printf("]\n}\n");
+    std::printf("  \"tabOrder\": %s\n}\n", json::strings(form::TabOrder).c_str());
     return 0;
 }

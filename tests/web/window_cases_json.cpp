@@ -6,6 +6,7 @@
 #include "drawing_surface.h"
 #include "failing_form.h"
 #include "form.h"
+#include "json_writer.h"
 #include "picture_generator.h"
 #include "picture_hashes.h"
 #include "pixel_hash.h"
@@ -19,6 +20,8 @@
 #include <string_view>
 
 namespace cases = tavorlin::test_support;
+namespace json = tavorlin::test_support::json;
+using json::list;
 
 namespace {
 
@@ -29,21 +32,8 @@ constexpr int RepaintHeight = 700;
 // The page's clock reads this when the window is created.
 constexpr std::uint32_t PageSeed = 2026;
 
-std::string quoted(std::string_view text)
-{
-    std::string out = "\"";
-    for (const char c : text) {
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (c == '\n') {
-            out += "\\n";
-        } else {
-            out += c;
-        }
-    }
-    return out + '"';
-}
+// A line feed in the cases' texts written as \n, as window_cases.h writes it.
+std::string quoted(std::string_view text) { return json::quoted(text, json::Escapes::Short); }
 
 const char* keyName(cases::Arrow key)
 {
@@ -168,15 +158,6 @@ std::string typedPictureHash(int count)
     return hex(cases::pixelHash(box.shown));
 }
 
-template <typename Item, std::size_t Size, typename Write>
-void list(const char* name, const Item (&items)[Size], Write&& write, bool last = false)
-{
-    std::printf("  %s: [\n", quoted(name).c_str());
-    for (std::size_t i = 0; i < Size; ++i)
-        std::printf("    {%s}%s\n", write(items[i]).c_str(), i + 1 < Size ? "," : "");
-    std::printf("  ]%s\n", last ? "" : ",");
-}
-
 } // namespace
 
 int main()
@@ -201,10 +182,7 @@ int main()
     list("fields", cases::Fields, [](const cases::FieldCase& c) {
         return "\"field\": " + quoted(c.field) + ", \"label\": " + quoted(c.label);
     });
-    std::printf("  \"tabChain\": [");
-    for (std::size_t i = 0; i < std::size(cases::TabChain); ++i)
-        std::printf("%s%s", i ? ", " : "", quoted(cases::TabChain[i]).c_str());
-    std::printf("],\n");
+    std::printf("  \"tabChain\": %s,\n", json::strings(cases::TabChain).c_str());
     list("tabCases", cases::TabCases, [](const cases::TabCase& c) {
         return "\"name\": " + quoted(c.name) + ", \"selected\": " + to_string(c.selected) +
                ", \"backwards\": " + (c.backwards ? "true" : "false");
