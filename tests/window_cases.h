@@ -71,6 +71,11 @@ struct FieldCase {
 inline constexpr FieldCase Fields[] = {
     {"Spin1", "Label4"}, {"Spin2", "Label5"}, {"Spin3", "Label2"}, {"Spin4", "Label3"}};
 
+// The two fields the cases below work in, by name: "Anzahl" (the count) and
+// "Weiß-%" (the white share).
+inline constexpr const char* CountField = "Spin1";
+inline constexpr const char* WhiteShareField = "Spin4";
+
 // What Tab visits after the selected item of "Farbmuster", in order; it then
 // wraps around to the item.
 inline constexpr const char* TabChain[] = {"Button1", "Spin1", "Spin2", "Spin3", "Spin4"};

@@ -14,6 +14,10 @@ import { canvasHash, cases, failingSite, openPage, pageTests, seen, settle, site
 const tests = pageTests(site);
 const failing = pageTests(failingSite);
 
+// The fields the cases work in, as the table has them: name and start value.
+const count = cases.controls.find((c) => c.name === cases.countField);
+const whiteShare = cases.controls.find((c) => c.name === cases.whiteShareField);
+
 const centre = (page, id) => page.evaluate((i) => {
     const box = document.getElementById(i).getBoundingClientRect();
     return { x: box.x + box.width / 2, y: box.y + box.height / 2 };
@@ -28,24 +32,24 @@ describe('turns of the wheel over "Anzahl" in a row step it once per whole notch
         test(c.name, async () => {
             // Leaving the field starts each case afresh.
             await page.focus('#Button1');
-            await page.fill('#Spin1', '40');
-            await page.focus('#Spin1');
+            await page.fill(`#${count.name}`, count.text);
+            await page.focus(`#${count.name}`);
             const before = await canvasHash(page);
             for (const turn of c.turns) {
                 if (turn.move === 'LeaveAndComeBack') {
                     await page.focus('#Button1');
-                    await page.focus('#Spin1');
+                    await page.focus(`#${count.name}`);
                     continue;
                 }
-                const over = await centre(page, turn.move === 'Turn' ? 'Spin1' : 'Spin4');
+                const over = await centre(page, (turn.move === 'Turn' ? count : whiteShare).name);
                 // A notch is 120 in the cases' units and 100 pixels in the
                 // browser's; away from the user is up in the one and less in
                 // the other.
                 await page.wheel(over.x, over.y, (-turn.delta * 100) / 120);
                 await settle(page);
             }
-            assert.equal(await page.value('#Spin1'), c.spin1After);
-            assert.equal(await page.value('#Spin4'), '0');
+            assert.equal(await page.value(`#${count.name}`), c.spin1After);
+            assert.equal(await page.value(`#${whiteShare.name}`), whiteShare.text);
             assert.equal(await canvasHash(page), before);
         });
     }
@@ -58,12 +62,12 @@ describe('a key in "Weiß-%" holding "50" steps only by the arrows and types no 
     });
     for (const c of cases.fieldKeyCases) {
         test(c.name, async () => {
-            await page.fill('#Spin4', '50');
+            await page.fill(`#${whiteShare.name}`, '50');
             const before = await canvasHash(page);
             const beeps = (await seen(page)).beeps;
             await page.press(c.key);
             await settle(page);
-            assert.equal(await page.value('#Spin4'), c.after);
+            assert.equal(await page.value(`#${whiteShare.name}`), c.after);
             assert.equal((await seen(page)).beeps, beeps);
             assert.equal(await canvasHash(page), before);
         });

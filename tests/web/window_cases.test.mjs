@@ -23,6 +23,9 @@ async function typeInto(page, field, text) {
 }
 
 const value = (page, field) => page.value(`#${field}`);
+// The fields the cases work in, as the table has them: name, range and start value.
+const count = cases.controls.find((c) => c.name === cases.countField);
+const whiteShare = cases.controls.find((c) => c.name === cases.whiteShareField);
 const checkedItem = (page) => page.evaluate(() => document.querySelector('input[name="Radiogroup1"]:checked')?.id);
 
 test('every control where the table puts it, with its text, range and font', async () => {
@@ -149,15 +152,15 @@ describe('a count typed into "Anzahl" draws as typed when a repaint comes while 
     for (const c of cases.typedCases) {
         test(c.name, async () => {
             const page = await freshPage();
-            await typeInto(page, 'Spin1', c.text);
-            assert.equal(await value(page, 'Spin1'), c.text);
+            await typeInto(page, count.name, c.text);
+            assert.equal(await value(page, count.name), c.text);
             const [width, height] = cases.repaintViewport;
             const paints = (await seen(page)).paints;
             await page.setViewport({ width, height });
             await paintedSince(page, paints);
             assert.equal(await canvasHash(page), c.pictureHash, `${c.rectangles} rectangles`);
-            assert.equal(await focused(page), 'Spin1');
-            assert.equal(await value(page, 'Spin1'), c.text);
+            assert.equal(await focused(page), count.name);
+            assert.equal(await value(page, count.name), c.text);
         });
     }
 });
@@ -170,11 +173,11 @@ describe('a step or leaving "Weiß-%" brings its value into range and draws noth
     });
     for (const c of cases.stepCases) {
         test(c.name, async () => {
-            await typeInto(page, 'Spin4', c.text);
+            await typeInto(page, whiteShare.name, c.text);
             const before = await canvasHash(page);
             await page.press(c.key);
             await settle(page);
-            assert.equal(await value(page, 'Spin4'), c.after);
+            assert.equal(await value(page, whiteShare.name), c.after);
             assert.equal(await canvasHash(page), before);
         });
     }
@@ -204,18 +207,19 @@ describe('the wheel over "Anzahl" steps it by one only while it has the focus', 
     for (const c of cases.wheelCases) {
         test(c.name, async () => {
             await page.focus('#Button1');
-            await page.fill('#Spin1', '40');
-            await page.fill('#Spin4', '0');
-            await page.focus(c.overTheFocus ? '#Spin1' : '#Spin4');
+            await page.fill(`#${count.name}`, count.text);
+            await page.fill(`#${whiteShare.name}`, whiteShare.text);
+            await page.focus(`#${(c.overTheFocus ? count : whiteShare).name}`);
             const before = await canvasHash(page);
             const width = await page.evaluate(() => innerWidth);
-            const spin1 = await page.evaluate(() => document.getElementById('Spin1').getBoundingClientRect().toJSON());
+            const spin1 = await page.evaluate((id) => document.getElementById(id).getBoundingClientRect().toJSON(),
+                                              count.name);
             // A notch is 120 in the cases' units and 100 pixels in the browser's;
             // turned away from the user is up in the one and less in the other.
             await page.wheel(spin1.x + 10, spin1.y + 10, (-c.delta * 100) / 120, { ctrl: c.ctrl });
             await settle(page);
-            assert.equal(await value(page, 'Spin1'), c.spin1After);
-            assert.equal(await value(page, 'Spin4'), c.spin4After);
+            assert.equal(await value(page, count.name), c.spin1After);
+            assert.equal(await value(page, whiteShare.name), c.spin4After);
             // Ctrl and the wheel away from the focused field are the browser's
             // zoom (Firefox's, where the driver's wheel reaches it): fewer CSS
             // pixels and a new picture for them, which the page leaves as they come.
@@ -241,12 +245,12 @@ describe('a text pasted into "Anzahl" stands as pasted and reads as the field re
     });
     for (const c of cases.pasteCases) {
         test(c.name, async () => {
-            await page.focus('#Spin1');
+            await page.focus(`#${count.name}`);
             const before = await canvasHash(page);
             await page.press('Control+A');
             await page.paste(c.pasted);
-            assert.equal(await value(page, 'Spin1'), c.stands);
-            assert.equal(await page.attribute('#Spin1', 'aria-valuenow'), String(c.read));
+            assert.equal(await value(page, count.name), c.stands);
+            assert.equal(await page.attribute(`#${count.name}`, 'aria-valuenow'), String(c.read));
             await settle(page);
             assert.equal(await canvasHash(page), before);
         });
@@ -255,10 +259,10 @@ describe('a text pasted into "Anzahl" stands as pasted and reads as the field re
 
 test('a click on the button leaves the field first, which brings its value into range', async () => {
     const page = await freshPage();
-    await typeInto(page, 'Spin1', '500');
+    await typeInto(page, count.name, String(count.maximum * 5));
     const before = await canvasHash(page);
     await page.click('#Button1');
-    assert.equal(await value(page, 'Spin1'), '100');
+    assert.equal(await value(page, count.name), String(count.maximum));
     assert.notEqual(await canvasHash(page), before);
     // The selected item again only re-marks it.
     const now = await canvasHash(page);

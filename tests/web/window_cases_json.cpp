@@ -182,6 +182,8 @@ int main()
     list("fields", cases::Fields, [](const cases::FieldCase& c) {
         return "\"field\": " + quoted(c.field) + ", \"label\": " + quoted(c.label);
     });
+    std::printf("  \"countField\": %s,\n  \"whiteShareField\": %s,\n", quoted(cases::CountField).c_str(),
+                quoted(cases::WhiteShareField).c_str());
     std::printf("  \"tabChain\": %s,\n", json::strings(cases::TabChain).c_str());
     list("tabCases", cases::TabCases, [](const cases::TabCase& c) {
         return "\"name\": " + quoted(c.name) + ", \"selected\": " + to_string(c.selected) +
