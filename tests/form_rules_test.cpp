@@ -15,7 +15,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <exception>
+#include <iterator>
 #include <new>
 #include <optional>
 #include <stdexcept>
@@ -349,8 +351,6 @@ class Keys : public testing::TestWithParam<cases::KeyCase> {};
 TEST_P(Keys, EnterDrawsOrBeepsWhereTheFocusIs)
 {
     const cases::KeyCase& c = GetParam();
-    if (c.key == cases::Key::Escape)
-        GTEST_SKIP() << "Escape reaches no event of the core";
     tavorlin::RandomSource rng(5);
     RecordingForm form(rng);
     form.texts[1] = "750";
@@ -363,7 +363,16 @@ TEST_P(Keys, EnterDrawsOrBeepsWhereTheFocusIs)
     EXPECT_EQ(form.selectedItem(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Window, Keys, testing::ValuesIn(cases::KeyCases),
+// Escape reaches no event of the core: its rows are the windows' own.
+std::vector<cases::KeyCase> enterCases()
+{
+    std::vector<cases::KeyCase> rows;
+    std::copy_if(std::begin(cases::KeyCases), std::end(cases::KeyCases), std::back_inserter(rows),
+                 [](const cases::KeyCase& c) { return c.key != cases::Key::Escape; });
+    return rows;
+}
+
+INSTANTIATE_TEST_SUITE_P(Window, Keys, testing::ValuesIn(enterCases()),
                          [](const auto& row) { return std::string(row.param.name); });
 
 class Typed : public testing::TestWithParam<cases::TypedCase> {};
