@@ -14,10 +14,6 @@
 
 namespace tavorlin::test_support::json {
 
-// How a control character in a string is written: always as \u00XX, or as
-// JSON's two-character escape (\n, \r, \t, \b, \f) where it has one.
-enum class Escapes { Unicode, Short };
-
 // JSON's two-character escape of a control character, or 0 where it has none.
 constexpr char shortEscape(char c)
 {
@@ -37,7 +33,9 @@ constexpr char shortEscape(char c)
     }
 }
 
-inline std::string quoted(std::string_view text, Escapes escapes = Escapes::Unicode)
+// A control character as JSON's two-character escape where it has one, else
+// as \u00XX.
+inline std::string quoted(std::string_view text)
 {
     std::string out = "\"";
     for (const char c : text) {
@@ -47,7 +45,7 @@ inline std::string quoted(std::string_view text, Escapes escapes = Escapes::Unic
             out += c;
         } else if (byte >= 0x20) {
             out += c;
-        } else if (escapes == Escapes::Short && shortEscape(c) != 0) {
+        } else if (shortEscape(c) != 0) {
             out += '\\';
             out += shortEscape(c);
         } else {

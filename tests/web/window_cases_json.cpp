@@ -22,6 +22,7 @@
 namespace cases = tavorlin::test_support;
 namespace json = tavorlin::test_support::json;
 using json::list;
+using json::quoted;
 
 namespace {
 
@@ -31,9 +32,6 @@ constexpr int RepaintWidth = 1000;
 constexpr int RepaintHeight = 700;
 // The page's clock reads this when the window is created.
 constexpr std::uint32_t PageSeed = 2026;
-
-// A line feed in the cases' texts written as \n, as window_cases.h writes it.
-std::string quoted(std::string_view text) { return json::quoted(text, json::Escapes::Short); }
 
 const char* keyName(cases::Arrow key)
 {
