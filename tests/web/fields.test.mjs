@@ -6,12 +6,12 @@
 
 import assert from 'node:assert/strict';
 import { before, describe, test } from 'node:test';
-import { cases, engine, focused, openPage, pageTests, settle, site } from './page.mjs';
+import { control, engine, focused, openPage, pageTests, settle, site } from './page.mjs';
 
 const tests = pageTests(site);
 
-const spin1 = cases.controls.find((c) => c.name === 'Spin1');
-const spin2 = cases.controls.find((c) => c.name === 'Spin2');
+const spin1 = control('Spin1');
+const spin2 = control('Spin2');
 
 // What a browser's wheel event carries for one notch, in each of its units:
 // Chromium and WebKit report pixels, Firefox lines to a page that reads the

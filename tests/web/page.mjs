@@ -43,6 +43,11 @@ export const failingSite = process.env.TAVORLIN_FAILING_SITE;
 export const cases = process.env.TAVORLIN_CASES
     ? JSON.parse(execFileSync(process.execPath, [process.env.TAVORLIN_CASES], { encoding: 'utf8' }))
     : null;
+// A control of the table, by name, as the cases' JSON gives it.
+export const control = (name) => cases?.controls.find((c) => c.name === name);
+// The fields the shared cases work in: name, range and start value.
+export const countField = control(cases?.countField);
+export const whiteShareField = control(cases?.whiteShareField);
 // The window's designed client area.
 export const designed = { width: 971, height: 665 };
 

@@ -5,7 +5,7 @@
 
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { canvasHash, cases, designed, engine, hashCase, openPage, pageTests, paintedSince, seen, settle, site } from './page.mjs';
+import { canvasHash, cases, control, designed, engine, hashCase, openPage, pageTests, paintedSince, seen, settle, site } from './page.mjs';
 
 const tests = pageTests(site);
 
@@ -17,8 +17,8 @@ const boxSize = (page) => page.evaluate(() => {
 // The stylesheet is let in by the page's own Content-Security-Policy: the
 // place of a label and the panel's grey, as the table asks, need it.
 async function stylesheetInForce(page) {
-    const label = cases.controls.find((c) => c.name === 'Label1');
-    const panel = cases.controls.find((c) => c.name === 'Panel3');
+    const label = control('Label1');
+    const panel = control('Panel3');
     const found = await page.evaluate(() => {
         const label = document.getElementById('Label1');
         return {

@@ -6,17 +6,16 @@
 
 import assert from 'node:assert/strict';
 import { before, describe, test } from 'node:test';
-import { canvasHash, cases, failingSite, openPage, pageTests, seen, settle, site } from './page.mjs';
+import {
+    canvasHash, cases, countField as count, failingSite, openPage, pageTests, seen, settle, site,
+    whiteShareField as whiteShare,
+} from './page.mjs';
 
 // The value-set cases have no place here: the page's input offers an
 // assistive tool no value to set.
 
 const tests = pageTests(site);
 const failing = pageTests(failingSite);
-
-// The fields the cases work in, as the table has them: name and start value.
-const count = cases.controls.find((c) => c.name === cases.countField);
-const whiteShare = cases.controls.find((c) => c.name === cases.whiteShareField);
 
 const centre = (page, id) => page.evaluate((i) => {
     const box = document.getElementById(i).getBoundingClientRect();

@@ -5,7 +5,10 @@
 
 import assert from 'node:assert/strict';
 import { before, describe, test } from 'node:test';
-import { canvasHash, cases, focused, openPage, pageTests, paintedSince, seen, settle, site } from './page.mjs';
+import {
+    canvasHash, cases, countField as count, focused, openPage, pageTests, paintedSince, seen, settle, site,
+    whiteShareField as whiteShare,
+} from './page.mjs';
 
 const tests = pageTests(site);
 
@@ -23,9 +26,6 @@ async function typeInto(page, field, text) {
 }
 
 const value = (page, field) => page.value(`#${field}`);
-// The fields the cases work in, as the table has them: name, range and start value.
-const count = cases.controls.find((c) => c.name === cases.countField);
-const whiteShare = cases.controls.find((c) => c.name === cases.whiteShareField);
 const checkedItem = (page) => page.evaluate(() => document.querySelector('input[name="Radiogroup1"]:checked')?.id);
 
 test('every control where the table puts it, with its text, range and font', async () => {
