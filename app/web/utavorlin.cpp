@@ -308,7 +308,11 @@ TForm1::TForm1()
 
     FormCreate();
 
-    focusControl(form::FirstFocus);
+    // The first focus leaves the page at its top: only a focus the user
+    // moves brings its control into view.
+    revealFocus_ = false;
+    focusControl(form::FirstFocus, false);
+    revealFocus_ = true;
     // The observer reports the paint box's size once now, which is the first
     // showing, and again after every change. It watches the CSS box, which
     // every engine reports; the density has its own watch.
@@ -417,7 +421,8 @@ void TForm1::dispatch(Event event, int index, val domEvent)
         arrange();
         break;
     case Event::FocusEntered:
-        reveal(domEvent["target"]);
+        if (revealFocus_)
+            reveal(domEvent["target"]);
         break;
     case Event::VisibilityChanged:
         // Coming back is the desktop's restore: a paint request.
@@ -453,7 +458,28 @@ void TForm1::arrange()
     // control where it is drawn.
     setStyle(Panel3, "transform", scale > 1 ? "scale(" + std::to_string(scale) + ")" : std::string());
     placeScaled(Panel3, at.panel3, scale);
-    placeScaled(Paintbox1, at.paintbox1, 1);
+    placePicture(at);
+}
+
+void TForm1::placePicture(const form::Arrangement& at)
+{
+    // A held picture is sticky: its margins put it where it stands at the
+    // page's end, and the browser keeps it at the edge while the page
+    // scrolls. Above a picture held at the bottom the page keeps what the
+    // focus is brought to clear of it.
+    const bool held = at.picture != form::Held::Scrolls;
+    Paintbox1.set("className", val(at.picture == form::Held::AtTop      ? "held top"
+                                   : at.picture == form::Held::AtBottom ? "held bottom"
+                                                                        : ""));
+    const form::Place& box = at.paintbox1;
+    setStyle(Paintbox1, "left", held ? std::string() : px(box.left));
+    setStyle(Paintbox1, "top", held ? std::string() : px(box.top));
+    setStyle(Paintbox1, "marginLeft", held ? px(box.left) : std::string());
+    setStyle(Paintbox1, "marginTop", held ? px(box.top) : std::string());
+    setStyle(Paintbox1, "width", px(box.width));
+    setStyle(Paintbox1, "height", px(box.height));
+    setStyle(document_["documentElement"], "scrollPaddingBottom",
+             at.picture == form::Held::AtBottom ? px(box.height) : std::string());
 }
 
 int TForm1::panelScale() const { return form::panelScale(coarsePointer_["matches"].as<bool>()); }
@@ -564,9 +590,11 @@ void TForm1::windowKey(val domEvent)
     }
 }
 
-void TForm1::focusControl(std::string_view name)
+void TForm1::focusControl(std::string_view name, bool scroll)
 {
-    controls_.focusTarget(name, selectedItem()).node.call<void>("focus");
+    val options = val::object();
+    options.set("preventScroll", val(!scroll));
+    controls_.focusTarget(name, selectedItem()).node.call<void>("focus", options);
 }
 
 void TForm1::itemKey(int item, val domEvent)

@@ -68,6 +68,7 @@ private:
     emscripten::val handler(Event event, int index) const;
     void listen(emscripten::val target, const char* type, Event event, int index = 0);
     void arrange();
+    void placePicture(const tavorlin::form::Arrangement& at);
     int panelScale() const;
     void reveal(emscripten::val element);
     void paintBoxResized(emscripten::val entries);
@@ -80,7 +81,8 @@ private:
     void fieldKey(int field, emscripten::val domEvent);
     void fieldWheel(int field, emscripten::val domEvent);
     void describeValue(int field);
-    void focusControl(std::string_view name);
+    // Focuses a control of TabOrder; `scroll`: the browser may scroll it into view.
+    void focusControl(std::string_view name, bool scroll = true);
     tavorlin::form::Focus focus() const;
 
     // An element as the control lookup holds it: a default-made one is no
@@ -108,6 +110,8 @@ private:
     emscripten::val densityHandler_ = emscripten::val::null();
     // Matches on a touch screen, where the panel is drawn larger.
     emscripten::val coarsePointer_ = emscripten::val::null();
+    // Whether a control the focus reaches is brought into view: not the first focus.
+    bool revealFocus_ = true;
     // The paint box in CSS pixels, the picture's unit; the canvas holds it
     // at the screen's density.
     tavorlin::Size box_{0, 0};
