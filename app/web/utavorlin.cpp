@@ -463,19 +463,20 @@ void TForm1::arrange()
 
 void TForm1::placePicture(const form::Arrangement& at)
 {
-    // A held picture is sticky: its margins put it where it stands at the
-    // page's end, and the browser keeps it at the edge while the page
-    // scrolls. Above a picture held at the bottom the page keeps what the
-    // focus is brought to clear of it.
+    // A held picture is sticky, in its panel's flow: at the panel's top, or
+    // at its bottom, where it stands when the page is scrolled to that edge,
+    // and the browser keeps it at that edge while the page scrolls. A margin
+    // above it would hold it below the margin, so its place is the flow's.
+    // Above a picture held at the bottom the page keeps what the focus is
+    // brought to clear of it.
     const bool held = at.picture != form::Held::Scrolls;
-    Paintbox1.set("className", val(at.picture == form::Held::AtTop      ? "held top"
-                                   : at.picture == form::Held::AtBottom ? "held bottom"
-                                                                        : ""));
+    const bool atBottom = at.picture == form::Held::AtBottom;
+    Paintbox1.set("className", val(!held ? "" : atBottom ? "held bottom" : "held top"));
+    setStyle(Paintbox1["parentElement"], "justifyContent", atBottom ? "flex-end" : "flex-start");
     const form::Place& box = at.paintbox1;
     setStyle(Paintbox1, "left", held ? std::string() : px(box.left));
     setStyle(Paintbox1, "top", held ? std::string() : px(box.top));
     setStyle(Paintbox1, "marginLeft", held ? px(box.left) : std::string());
-    setStyle(Paintbox1, "marginTop", held ? px(box.top) : std::string());
     setStyle(Paintbox1, "width", px(box.width));
     setStyle(Paintbox1, "height", px(box.height));
     setStyle(document_["documentElement"], "scrollPaddingBottom",
