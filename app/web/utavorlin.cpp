@@ -468,10 +468,14 @@ void TForm1::placePicture(const form::Arrangement& at)
     // and the browser keeps it at that edge while the page scrolls. A margin
     // above it would hold it below the margin, so its place is the flow's.
     // Above a picture held at the bottom the page keeps what the focus is
-    // brought to clear of it.
+    // brought to clear of it, by the panel's own margin, so that the focus
+    // mark around a control is not under the picture either.
     const bool held = at.picture != form::Held::Scrolls;
     const bool atBottom = at.picture == form::Held::AtBottom;
-    Paintbox1.set("className", val(!held ? "" : atBottom ? "held bottom" : "held top"));
+    val classes = Paintbox1["classList"];
+    classes.call<void>("toggle", val("held"), val(held));
+    classes.call<void>("toggle", val("top"), val(held && !atBottom));
+    classes.call<void>("toggle", val("bottom"), val(atBottom));
     setStyle(Paintbox1["parentElement"], "justifyContent", atBottom ? "flex-end" : "flex-start");
     const form::Place& box = at.paintbox1;
     setStyle(Paintbox1, "left", held ? std::string() : px(box.left));
@@ -480,7 +484,7 @@ void TForm1::placePicture(const form::Arrangement& at)
     setStyle(Paintbox1, "width", px(box.width));
     setStyle(Paintbox1, "height", px(box.height));
     setStyle(document_["documentElement"], "scrollPaddingBottom",
-             at.picture == form::Held::AtBottom ? px(box.height) : std::string());
+             atBottom ? px(box.height + form::Label6.place.top) : std::string());
 }
 
 int TForm1::panelScale() const { return form::panelScale(coarsePointer_["matches"].as<bool>()); }
