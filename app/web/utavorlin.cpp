@@ -301,6 +301,11 @@ TForm1::TForm1()
     }
     listen(Form1, "keydown", Event::WindowKey);
     listen(Form1, "focusin", Event::FocusEntered);
+    // Heard before the controls' own listeners, which may move the focus.
+    val capture = val::object();
+    capture.set("capture", true);
+    for (const char* type : {"keydown", "pointerdown"})
+        Form1.call<void>("addEventListener", val(type), handler(Event::UserActed, 0), capture);
     listen(val::global("window"), "resize", Event::WindowResized);
     listen(document_, "visibilitychange", Event::VisibilityChanged);
     onChange(coarsePointer_, handler(Event::PointerChanged, 0));
@@ -308,11 +313,7 @@ TForm1::TForm1()
 
     FormCreate();
 
-    // The first focus leaves the page at its top: only a focus the user
-    // moves brings its control into view.
-    revealFocus_ = false;
     focusControl(form::FirstFocus, false);
-    revealFocus_ = true;
     // The observer reports the paint box's size once now, which is the first
     // showing, and again after every change. It watches the CSS box, which
     // every engine reports; the density has its own watch.
@@ -421,8 +422,11 @@ void TForm1::dispatch(Event event, int index, val domEvent)
         arrange();
         break;
     case Event::FocusEntered:
-        if (revealFocus_)
+        if (userActed_)
             reveal(domEvent["target"]);
+        break;
+    case Event::UserActed:
+        userActed_ = true;
         break;
     case Event::VisibilityChanged:
         // Coming back is the desktop's restore: a paint request.

@@ -40,6 +40,7 @@ public:
         DensityChanged,
         PointerChanged,
         FocusEntered,
+        UserActed,
         VisibilityChanged,
         PaintEnded,
         ErrorBoxClosed,
@@ -110,8 +111,10 @@ private:
     emscripten::val densityHandler_ = emscripten::val::null();
     // Matches on a touch screen, where the panel is drawn larger.
     emscripten::val coarsePointer_ = emscripten::val::null();
-    // Whether a control the focus reaches is brought into view: not the first focus.
-    bool revealFocus_ = true;
+    // Whether the user has pressed a key or touched the window: only a focus
+    // that follows brings its control into view, so that the first focus,
+    // whenever the browser reports it, leaves the page at its top.
+    bool userActed_ = false;
     // The paint box in CSS pixels, the picture's unit; the canvas holds it
     // at the screen's density.
     tavorlin::Size box_{0, 0};

@@ -362,6 +362,11 @@ test(`${engine}: at 400 % zoom the page opens at its top, the panel's first line
             field: document.getElementById('Spin1').getBoundingClientRect().top,
         }));
         assert.deepEqual(top, { scrolled: 0, focus: 'Radiogroup1_1', label: 16, field: 44 });
+        // A browser may report the first focus only when its window becomes active, as for a page
+        // opened behind another: that report scrolls nothing either.
+        await page.evaluate(() => document.activeElement.dispatchEvent(new FocusEvent('focusin', { bubbles: true })));
+        await settle(page);
+        assert.equal(await page.evaluate(() => scrollY), 0);
         // The focus moved by the user is brought into view.
         await page.press('Tab');
         await page.press('Shift+Tab');
