@@ -200,6 +200,7 @@ struct ArrangeCase {
     int scale;
     form::Place panel3, paintbox1;
     int contentHeight;
+    form::Held picture;
 };
 
 class Arrange : public testing::TestWithParam<ArrangeCase> {};
@@ -216,39 +217,106 @@ TEST_P(Arrange, PanelBesideOrAboveThePictureContentTallEnoughForThePanel)
     EXPECT_TRUE(same(at.paintbox1, c.paintbox1)) << at.paintbox1.left << "," << at.paintbox1.top << " "
                                                  << at.paintbox1.width << "x" << at.paintbox1.height;
     EXPECT_EQ(at.contentHeight, c.contentHeight);
+    EXPECT_EQ(at.picture, c.picture);
     // A page never scrolls sideways: nothing reaches past its width.
     if (c.flow == form::Flow::Scrolling) {
         EXPECT_LE(at.panel3.left + at.panel3.width, c.width);
         EXPECT_LE(at.paintbox1.left + at.paintbox1.width, c.width);
     }
     EXPECT_LE(at.paintbox1.top + at.paintbox1.height, at.contentHeight);
+    // Only content that scrolls holds its picture, and a held picture fits the client area.
+    EXPECT_EQ(at.picture != form::Held::Scrolls, at.contentHeight > c.height);
+    if (at.picture != form::Held::Scrolls) {
+        EXPECT_LE(at.paintbox1.height, c.height);
+    }
 }
 
 using form::Flow;
+using form::Held;
 // The panel's controls reach down to 354 (Label1), so it needs 370, twice
 // that on a touch screen. 322 is the narrowest width with the picture beside
 // the panel at least as wide as the panel.
 // clang-format off
 const ArrangeCase arrangeCases[] = {
-    {"Designed", 971, 665, Flow::Fixed, 1, {0, 0, 161, 665}, {161, 0, 810, 665}, 665},
-    {"DesktopTooSmallCutsThePanel", 100, 50, Flow::Fixed, 1, {0, 0, 161, 50}, {161, 0, 0, 50}, 50},
-    {"DesktopNarrowKeepsThePanelBeside", 300, 700, Flow::Fixed, 1, {0, 0, 161, 700}, {161, 0, 139, 700}, 700},
-    {"Laptop", 1280, 800, Flow::Scrolling, 1, {0, 0, 161, 800}, {161, 0, 1119, 800}, 800},
-    {"FourK", 3840, 2160, Flow::Scrolling, 1, {0, 0, 161, 2160}, {161, 0, 3679, 2160}, 2160},
-    {"PhoneWithAMouse", 390, 844, Flow::Scrolling, 1, {0, 0, 161, 844}, {161, 0, 229, 844}, 844},
-    {"NarrowestBeside", 322, 600, Flow::Scrolling, 1, {0, 0, 161, 600}, {161, 0, 161, 600}, 600},
-    {"WidestStacked", 321, 600, Flow::Scrolling, 1, {0, 0, 321, 370}, {0, 370, 321, 321}, 691},
-    {"Zoom400", 320, 200, Flow::Scrolling, 1, {0, 0, 320, 370}, {0, 370, 320, 320}, 690},
-    {"Zoom300ScrollsBesideThePicture", 426, 266, Flow::Scrolling, 1, {0, 0, 161, 370}, {161, 0, 265, 266}, 370},
-    {"StackedTallWindowScrollsNot", 320, 1000, Flow::Scrolling, 1, {0, 0, 320, 370}, {0, 370, 320, 630}, 1000},
-    {"PhoneTouch", 390, 844, Flow::Scrolling, 2, {0, 0, 390, 740}, {0, 740, 390, 390}, 1130},
-    {"LaptopTouch", 1280, 800, Flow::Scrolling, 2, {0, 0, 322, 800}, {322, 0, 958, 800}, 800},
-    {"NoArea", 0, 0, Flow::Scrolling, 1, {0, 0, 0, 370}, {0, 370, 0, 0}, 370},
+    {"Designed", 971, 665, Flow::Fixed, 1, {0, 0, 161, 665}, {161, 0, 810, 665}, 665, Held::Scrolls},
+    {"DesktopTooSmallCutsThePanel", 100, 50, Flow::Fixed, 1, {0, 0, 161, 50}, {161, 0, 0, 50}, 50, Held::Scrolls},
+    {"DesktopNarrowKeepsThePanelBeside", 300, 700, Flow::Fixed, 1, {0, 0, 161, 700}, {161, 0, 139, 700}, 700,
+     Held::Scrolls},
+    {"Laptop", 1280, 800, Flow::Scrolling, 1, {0, 0, 161, 800}, {161, 0, 1119, 800}, 800, Held::Scrolls},
+    {"FourK", 3840, 2160, Flow::Scrolling, 1, {0, 0, 161, 2160}, {161, 0, 3679, 2160}, 2160, Held::Scrolls},
+    {"PhoneWithAMouse", 390, 844, Flow::Scrolling, 1, {0, 0, 161, 844}, {161, 0, 229, 844}, 844, Held::Scrolls},
+    {"NarrowestBeside", 322, 600, Flow::Scrolling, 1, {0, 0, 161, 600}, {161, 0, 161, 600}, 600, Held::Scrolls},
+    // Half the height, not the width, where the square would leave the panel less than half.
+    {"WidestStacked", 321, 600, Flow::Scrolling, 1, {0, 0, 321, 370}, {0, 370, 321, 300}, 670, Held::AtBottom},
+    {"Zoom400", 320, 200, Flow::Scrolling, 1, {0, 0, 320, 370}, {0, 370, 320, 100}, 470, Held::AtBottom},
+    {"Zoom300HoldsThePictureBesideThePanel", 426, 266, Flow::Scrolling, 1, {0, 0, 161, 370}, {161, 0, 265, 266},
+     370, Held::AtTop},
+    {"StackedTallWindowScrollsNot", 320, 1000, Flow::Scrolling, 1, {0, 0, 320, 370}, {0, 370, 320, 630}, 1000,
+     Held::Scrolls},
+    {"StackedJustTallEnough", 320, 690, Flow::Scrolling, 1, {0, 0, 320, 370}, {0, 370, 320, 320}, 690,
+     Held::Scrolls},
+    {"PhoneTouch", 390, 844, Flow::Scrolling, 2, {0, 0, 390, 740}, {0, 740, 390, 390}, 1130, Held::AtBottom},
+    {"SmallerPhoneTouch", 360, 780, Flow::Scrolling, 2, {0, 0, 360, 740}, {0, 740, 360, 360}, 1100, Held::AtBottom},
+    {"SmallestPhoneTouch", 320, 568, Flow::Scrolling, 2, {0, 0, 320, 740}, {0, 740, 320, 284}, 1024,
+     Held::AtBottom},
+    {"PhoneSidewaysTouch", 844, 390, Flow::Scrolling, 2, {0, 0, 322, 740}, {322, 0, 522, 390}, 740, Held::AtTop},
+    {"LaptopTouch", 1280, 800, Flow::Scrolling, 2, {0, 0, 322, 800}, {322, 0, 958, 800}, 800, Held::Scrolls},
+    {"NoArea", 0, 0, Flow::Scrolling, 1, {0, 0, 0, 370}, {0, 370, 0, 0}, 370, Held::AtBottom},
 };
 // clang-format on
 
 INSTANTIATE_TEST_SUITE_P(Sizes, Arrange, testing::ValuesIn(arrangeCases),
                          [](const testing::TestParamInfo<ArrangeCase>& c) { return c.param.name; });
+
+// A phone's screen in CSS pixels, touched: the panel at its touch scale.
+struct PhoneScreen {
+    const char* name;
+    int width, height;
+};
+
+class PictureInView : public testing::TestWithParam<PhoneScreen> {};
+
+// Scrolled no further than it takes to show "Zeichnen" whole, the page shows
+// the button and, on at least 40 % of the screen, the picture; and each
+// control, the tallest being the group, fits the part the picture leaves the
+// panel, so the focus never goes under the picture.
+TEST_P(PictureInView, ZeichnenWholeBesideAPictureOfAtLeastFortyPercent)
+{
+    const PhoneScreen& screen = GetParam();
+    const int scale = form::panelScale(true);
+    const form::Arrangement at = form::arrange(screen.width, screen.height, Flow::Scrolling, scale);
+    const int panelView = at.picture == Held::AtBottom ? screen.height - at.paintbox1.height : screen.height;
+    ASSERT_GE(panelView, form::Radiogroup1.place.height * scale);
+    const int buttonTop = at.panel3.top + form::Button1.place.top * scale;
+    const int buttonBottom = buttonTop + form::Button1.place.height * scale;
+    const int scrolled = std::max(0, buttonBottom - panelView);
+    EXPECT_GE(buttonTop, scrolled);
+    // A held picture is wholly in view; one that scrolls shows what of it is in the screen.
+    int pictureTop = at.paintbox1.top - scrolled;
+    if (at.picture == Held::AtTop)
+        pictureTop = 0;
+    if (at.picture == Held::AtBottom)
+        pictureTop = screen.height - at.paintbox1.height;
+    const int shown =
+        std::max(0, std::min(screen.height, pictureTop + at.paintbox1.height) - std::max(0, pictureTop));
+    const double share = static_cast<double>(shown) * at.paintbox1.width / (screen.width * screen.height);
+    EXPECT_GE(share, 0.4) << shown << " rows of " << at.paintbox1.width << " after scrolling " << scrolled;
+    // The panel, scrolled to its end, shows its last control.
+    const int lowest = at.panel3.top + form::Panel3ContentHeight * scale;
+    EXPECT_GE(at.contentHeight - (screen.height - panelView), lowest);
+}
+
+// clang-format off
+const PhoneScreen phoneScreens[] = {
+    {"Upright", 390, 844},
+    {"SmallerUpright", 360, 780},
+    {"Sideways", 844, 390},
+    {"Smallest", 320, 568},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Phones, PictureInView, testing::ValuesIn(phoneScreens),
+                         [](const testing::TestParamInfo<PhoneScreen>& c) { return c.param.name; });
 
 TEST(Arrange, ThePanelHeightReachesBelowTheLowestControl)
 {

@@ -364,6 +364,15 @@ constexpr int Panel3ContentHeight = Label1.place.top + Label1.place.height + Lab
 constexpr int TouchPanelScale = 2;
 constexpr int panelScale(bool coarsePointer) { return coarsePointer ? TouchPanelScale : 1; }
 
+// Where the picture stays while the content scrolls. A held picture keeps
+// its place in the client area, at its top or bottom edge, while the panel
+// moves beside or under it, so the finger on the panel never moves the
+// picture away; its place in the arrangement is where it stands when the
+// content is scrolled to that edge. Drawn over the panel where it holds
+// the bottom edge, it leaves the panel the client area above it, which is
+// where a control taking the focus is brought.
+enum class Held { Scrolls, AtTop, AtBottom };
+
 // Panel3 and the paint box within a client area of the given size; the
 // panels above them fill it, and contentHeight is how tall they are: the
 // client area's height, or more where the content scrolls.
@@ -371,6 +380,7 @@ struct Arrangement {
     Place panel3;
     Place paintbox1;
     int contentHeight;
+    Held picture = Held::Scrolls;
 };
 constexpr Arrangement arrange(int clientWidth, int clientHeight, Flow flow = Flow::Fixed, int panelScale = 1)
 {
@@ -385,14 +395,28 @@ constexpr Arrangement arrange(int clientWidth, int clientHeight, Flow flow = Flo
     // A picture beside the panel narrower than the panel itself shows too
     // little of the picture to be worth the panel's side: a phone held
     // upright, or a window zoomed to 400 %. There the panel stands above the
-    // picture, across the width, and the picture below is at least as tall
-    // as it is wide, so scrolling down shows a picture, not a strip.
+    // picture, across the width. The picture takes the height left below the
+    // panel; where that is too little, it is as tall as it is wide, but no
+    // more than half the client area, and held at the bottom edge: so the
+    // other half shows the panel as it scrolls, and each of its controls
+    // comes into view above the picture.
     if (rest < panelWidth) {
-        const int below = height - panelHeight > width ? height - panelHeight : width;
-        return {{0, 0, width, panelHeight}, {0, panelHeight, width, below}, panelHeight + below};
+        const int left = height - panelHeight;
+        const int half = width < height / 2 ? width : height / 2;
+        const int below = left > half ? left : half;
+        const int content = panelHeight + below;
+        return {{0, 0, width, panelHeight},
+                {0, panelHeight, width, below},
+                content,
+                content > height ? Held::AtBottom : Held::Scrolls};
     }
+    // Beside the panel the picture is the client area's height, held at
+    // the top while a taller panel scrolls.
     const int content = height > panelHeight ? height : panelHeight;
-    return {{0, 0, panelWidth, content}, {panelWidth, 0, rest, height}, content};
+    return {{0, 0, panelWidth, content},
+            {panelWidth, 0, rest, height},
+            content,
+            content > height ? Held::AtTop : Held::Scrolls};
 }
 
 // The window's top-left corner at its first showing: centred on the screen

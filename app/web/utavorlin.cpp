@@ -301,6 +301,11 @@ TForm1::TForm1()
     }
     listen(Form1, "keydown", Event::WindowKey);
     listen(Form1, "focusin", Event::FocusEntered);
+    // Heard before the controls' own listeners, which may move the focus.
+    val capture = val::object();
+    capture.set("capture", true);
+    for (const char* type : {"keydown", "pointerdown"})
+        Form1.call<void>("addEventListener", val(type), handler(Event::UserActed, 0), capture);
     listen(val::global("window"), "resize", Event::WindowResized);
     listen(document_, "visibilitychange", Event::VisibilityChanged);
     onChange(coarsePointer_, handler(Event::PointerChanged, 0));
@@ -308,7 +313,7 @@ TForm1::TForm1()
 
     FormCreate();
 
-    focusControl(form::FirstFocus);
+    focusControl(form::FirstFocus, false);
     // The observer reports the paint box's size once now, which is the first
     // showing, and again after every change. It watches the CSS box, which
     // every engine reports; the density has its own watch.
@@ -417,7 +422,11 @@ void TForm1::dispatch(Event event, int index, val domEvent)
         arrange();
         break;
     case Event::FocusEntered:
-        reveal(domEvent["target"]);
+        if (userActed_)
+            reveal(domEvent["target"]);
+        break;
+    case Event::UserActed:
+        userActed_ = true;
         break;
     case Event::VisibilityChanged:
         // Coming back is the desktop's restore: a paint request.
@@ -453,7 +462,33 @@ void TForm1::arrange()
     // control where it is drawn.
     setStyle(Panel3, "transform", scale > 1 ? "scale(" + std::to_string(scale) + ")" : std::string());
     placeScaled(Panel3, at.panel3, scale);
-    placeScaled(Paintbox1, at.paintbox1, 1);
+    placePicture(at);
+}
+
+void TForm1::placePicture(const form::Arrangement& at)
+{
+    // A held picture is sticky, in its panel's flow: at the panel's top, or
+    // at its bottom, where it stands when the page is scrolled to that edge,
+    // and the browser keeps it at that edge while the page scrolls. A margin
+    // above it would hold it below the margin, so its place is the flow's.
+    // Above a picture held at the bottom the page keeps what the focus is
+    // brought to clear of it, by the panel's own margin, so that the focus
+    // mark around a control is not under the picture either.
+    const bool held = at.picture != form::Held::Scrolls;
+    const bool atBottom = at.picture == form::Held::AtBottom;
+    val classes = Paintbox1["classList"];
+    classes.call<void>("toggle", val("held"), val(held));
+    classes.call<void>("toggle", val("top"), val(held && !atBottom));
+    classes.call<void>("toggle", val("bottom"), val(atBottom));
+    setStyle(Paintbox1["parentElement"], "justifyContent", atBottom ? "flex-end" : "flex-start");
+    const form::Place& box = at.paintbox1;
+    setStyle(Paintbox1, "left", held ? std::string() : px(box.left));
+    setStyle(Paintbox1, "top", held ? std::string() : px(box.top));
+    setStyle(Paintbox1, "marginLeft", held ? px(box.left) : std::string());
+    setStyle(Paintbox1, "width", px(box.width));
+    setStyle(Paintbox1, "height", px(box.height));
+    setStyle(document_["documentElement"], "scrollPaddingBottom",
+             atBottom ? px(box.height + form::Label6.place.top) : std::string());
 }
 
 int TForm1::panelScale() const { return form::panelScale(coarsePointer_["matches"].as<bool>()); }
@@ -564,9 +599,11 @@ void TForm1::windowKey(val domEvent)
     }
 }
 
-void TForm1::focusControl(std::string_view name)
+void TForm1::focusControl(std::string_view name, bool scroll)
 {
-    controls_.focusTarget(name, selectedItem()).node.call<void>("focus");
+    val options = val::object();
+    options.set("preventScroll", val(!scroll));
+    controls_.focusTarget(name, selectedItem()).node.call<void>("focus", options);
 }
 
 void TForm1::itemKey(int item, val domEvent)

@@ -40,6 +40,7 @@ public:
         DensityChanged,
         PointerChanged,
         FocusEntered,
+        UserActed,
         VisibilityChanged,
         PaintEnded,
         ErrorBoxClosed,
@@ -68,6 +69,7 @@ private:
     emscripten::val handler(Event event, int index) const;
     void listen(emscripten::val target, const char* type, Event event, int index = 0);
     void arrange();
+    void placePicture(const tavorlin::form::Arrangement& at);
     int panelScale() const;
     void reveal(emscripten::val element);
     void paintBoxResized(emscripten::val entries);
@@ -80,7 +82,8 @@ private:
     void fieldKey(int field, emscripten::val domEvent);
     void fieldWheel(int field, emscripten::val domEvent);
     void describeValue(int field);
-    void focusControl(std::string_view name);
+    // Focuses a control of TabOrder; `scroll`: the browser may scroll it into view.
+    void focusControl(std::string_view name, bool scroll = true);
     tavorlin::form::Focus focus() const;
 
     // An element as the control lookup holds it: a default-made one is no
@@ -108,6 +111,10 @@ private:
     emscripten::val densityHandler_ = emscripten::val::null();
     // Matches on a touch screen, where the panel is drawn larger.
     emscripten::val coarsePointer_ = emscripten::val::null();
+    // Whether the user has pressed a key or touched the window: only a focus
+    // that follows brings its control into view, so that the first focus,
+    // whenever the browser reports it, leaves the page at its top.
+    bool userActed_ = false;
     // The paint box in CSS pixels, the picture's unit; the canvas holds it
     // at the screen's density.
     tavorlin::Size box_{0, 0};

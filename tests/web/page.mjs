@@ -12,7 +12,7 @@
 //   await page.press('Shift+Tab');           // keys by their DOM names, modifiers joined by +
 //   await page.type('40');
 //   await page.click('#Button1');            // the real pointer at the element's centre
-//   await page.clickAt(x, y);
+//   await page.clickAt(x, y); await page.tapAt(x, y);  // a finger's tap on a touch screen (Chromium's)
 //   await page.wheel(x, y, deltaY, { ctrl }); // the real wheel, in CSS pixels
 //   await page.setViewport({ width, height }); await page.setRatio(2);
 //   await page.screenshot(path); await page.close();
@@ -260,6 +260,14 @@ class PuppeteerPage {
         await this.page.mouse.click(x, y);
     }
 
+    // A finger's tap where the page has a touch screen, else the pointer's click.
+    async tapAt(x, y) {
+        if (this.viewport.hasTouch && engine === 'chromium')
+            await this.page.touchscreen.tap(x, y);
+        else
+            await this.page.mouse.click(x, y);
+    }
+
     async wheel(x, y, deltaY, { deltaX = 0, ctrl = false } = {}) {
         await this.page.mouse.move(x, y);
         if (ctrl)
@@ -458,6 +466,11 @@ class WebKitPage {
         return this.actions((actions) => {
             actions.move({ x: Math.round(x), y: Math.round(y), origin: 'viewport' }).press().release();
         });
+    }
+
+    // No touch screen here: a tap is the pointer's click.
+    tapAt(x, y) {
+        return this.clickAt(x, y);
     }
 
     // WebKitWebDriver sends the difference from the turn it sent last, as if

@@ -2,12 +2,13 @@
 // SPDX-License-Identifier: MIT
 
 // The page on every screen: the panel beside or above the picture, nothing to
-// scroll sideways, every control reachable, the picture in CSS pixels drawn
-// sharp at the screen's density, and the touch screen's larger panel.
+// scroll sideways, every control reachable, the page open at its top, the
+// picture in CSS pixels drawn sharp at the screen's density, and on a phone
+// the touch screen's larger panel beside the picture held in view.
 
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { engine, openPage, pageTests, site } from './page.mjs';
+import { engine, openPage, paintedSince, pageTests, seen, settle, site } from './page.mjs';
 
 const tests = pageTests(site);
 
@@ -46,6 +47,12 @@ for (const screen of screens) {
          `${screen.stacked ? 'above' : 'beside'} the picture and nothing scrolls sideways`, async () => {
         const page = await openPage(tests.browser, tests.url,
             { viewport: { width: screen.width, height: screen.height }, ratio: screen.ratio });
+        // Opened at its top, with the first focus on the panel's first control.
+        assert.deepEqual(await page.evaluate(() => [scrollX, scrollY, document.activeElement.id]),
+            [0, 0, 'Radiogroup1_1']);
+        assert.equal(await page.evaluate(() => document.getElementById('Label6').getBoundingClientRect().top), 16);
+        // A picture held in view while the page scrolls stands in its place at the page's end.
+        await page.evaluate(() => window.scrollTo(0, document.scrollingElement.scrollHeight));
         const at = await layout(page);
         assert.ok(at.scrollWidth <= at.clientWidth, `${at.scrollWidth} wide in ${at.clientWidth}`);
         assert.equal(at.panel.top, 0);
@@ -77,18 +84,21 @@ test(`${engine}: at 400 % zoom every control comes into view whole as the focus 
         const element = document.activeElement;
         // A radio button is seen with its caption.
         const shown = (element.closest('.item') ?? element.closest('.spin') ?? element).getBoundingClientRect();
+        // The picture held at the bottom covers what is behind it.
+        const picture = document.getElementById('Paintbox1').getBoundingClientRect();
         return { id: element.id, top: shown.top, bottom: shown.bottom, left: shown.left, right: shown.right,
-            height: innerHeight, width: document.scrollingElement.clientWidth };
+            height: Math.min(innerHeight, picture.top), width: document.scrollingElement.clientWidth };
     });
+    // The first focus scrolls nothing (see below); each Tab from it does, round to it again.
     const seen = [];
     for (let step = 0; step < 6; ++step) {
+        await page.press('Tab');
         const at = await inView();
         seen.push(at.id);
         assert.ok(at.top >= 0 && at.bottom <= at.height && at.left >= 0 && at.right <= at.width,
             `${at.id} at ${JSON.stringify(at)}`);
-        await page.press('Tab');
     }
-    assert.deepEqual(seen, ['Radiogroup1_1', 'Button1', 'Spin1', 'Spin2', 'Spin3', 'Spin4']);
+    assert.deepEqual(seen, ['Button1', 'Spin1', 'Spin2', 'Spin3', 'Spin4', 'Radiogroup1_1']);
     // Back at the top, the panel's first line is there to read: nothing scrolled it away for good.
     await page.evaluate(() => window.scrollTo(0, 0));
     const top = await page.evaluate(() => ({
@@ -213,3 +223,158 @@ test(`${engine}: in forced colours the step buttons show their arrows`, async ()
     assert.equal(rules['.spin .up::after'], '"▲"');
     assert.equal(rules['.spin .down::after'], '"▼"');
 });
+
+// The phones a page is held in, touched: upright, a smaller one, sideways, and
+// the smallest, at their screens' densities.
+const phones = [
+    { name: 'a phone held upright', width: 390, height: 844, ratio: 3 },
+    { name: 'a smaller phone', width: 360, height: 780, ratio: 3 },
+    { name: 'a phone held sideways', width: 844, height: 390, ratio: 3 },
+    { name: 'the smallest phone', width: 320, height: 568, ratio: 2 },
+];
+
+// What the screen shows: the button, the picture and the part of each in view.
+const inView = (page) => page.evaluate(() => {
+    const width = document.scrollingElement.clientWidth;
+    const height = innerHeight;
+    const box = (id) => document.getElementById(id).getBoundingClientRect().toJSON();
+    const seen = (r) => Math.max(0, Math.min(width, r.right) - Math.max(0, r.left)) *
+                        Math.max(0, Math.min(height, r.bottom) - Math.max(0, r.top));
+    const picture = box('Paintbox1');
+    const button = box('Button1');
+    const overlaps = (a, b) => a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+    return {
+        width, height, scrollX, scrollY, picture, button,
+        pictureShare: seen(picture) / (width * height),
+        buttonWhole: button.top >= 0 && button.left >= 0 && button.bottom <= height && button.right <= width &&
+                     !overlaps(button, picture),
+    };
+});
+
+// The canvas's pixels where the screen shows them, hashed.
+const pixelsInView = (page) => page.evaluate(() => {
+    const canvas = document.getElementById('Paintbox1');
+    const r = canvas.getBoundingClientRect();
+    const scale = canvas.width / r.width;
+    const left = Math.max(0, -r.left);
+    const top = Math.max(0, -r.top);
+    const right = Math.min(r.width, document.scrollingElement.clientWidth - r.left);
+    const bottom = Math.min(r.height, innerHeight - r.top);
+    if (right <= left || bottom <= top)
+        return 'nothing in view';
+    const { data } = canvas.getContext('2d').getImageData(Math.round(left * scale), Math.round(top * scale),
+        Math.round((right - left) * scale), Math.round((bottom - top) * scale));
+    let hash = 0x811c9dc5;
+    for (const byte of data)
+        hash = Math.imul(hash ^ byte, 0x1000193) >>> 0;
+    return hash;
+});
+
+// A user's scroll: the wheel turned over the panel, a step at a time, until
+// `done` says so; the wheel's steps are what a finger's swipe also moves.
+async function scrollByUser(page, done, deltaY = 60) {
+    for (let step = 0; step < 40; ++step) {
+        if (await done())
+            return;
+        const before = await page.evaluate(() => scrollY);
+        await page.wheel(40, 40, deltaY);
+        await page.waitFor((y) => scrollY !== y, before, 2000).catch(() => {});
+        await settle(page);
+    }
+    assert.ok(await done(), 'the scroll never got there');
+}
+
+for (const phone of phones) {
+    for (const where of ['over http', 'from file://']) {
+        test(`${engine}: on ${phone.name} (${phone.width} × ${phone.height}) ${where}, "Zeichnen" scrolled into ` +
+             'view shows beside at least 40 % of picture, and a tap makes the new picture there', async () => {
+            const url = where === 'over http' ? tests.url : tests.fileUrl;
+            const page = await openPage(tests.browser, url,
+                { viewport: { width: phone.width, height: phone.height }, ratio: phone.ratio, touch: true });
+            await onTouchScreen(page);
+            await settle(page);
+            await scrollByUser(page, async () => (await inView(page)).buttonWhole);
+            const before = await inView(page);
+            assert.ok(before.pictureShare >= 0.4, `${Math.round(before.pictureShare * 100)} % picture`);
+            assert.equal(before.scrollX, 0);
+            const pixels = await pixelsInView(page);
+            const painted = (await seen(page)).paints;
+            await page.tapAt(before.button.left + before.button.width / 2, before.button.top + before.button.height / 2);
+            await paintedSince(page, painted);
+            const after = await inView(page);
+            assert.ok(after.buttonWhole && after.pictureShare >= 0.4, JSON.stringify(after));
+            assert.notEqual(await pixelsInView(page), pixels, 'the new picture is not where the screen shows it');
+        });
+    }
+
+    test(`${engine}: on ${phone.name} every control is reached by scrolling, none under the picture, none ` +
+         'narrower or lower than 24 px, nothing sideways, and axe-core finds nothing', async () => {
+        const page = await openPage(tests.browser, tests.url,
+            { viewport: { width: phone.width, height: phone.height }, ratio: phone.ratio, touch: true });
+        await onTouchScreen(page);
+        await settle(page);
+        const controlsSeen = () => page.evaluate((ids) => {
+            const picture = document.getElementById('Paintbox1').getBoundingClientRect();
+            const width = document.scrollingElement.clientWidth;
+            // Beside the picture the whole height is the panel's; above it, what the picture leaves.
+            const bottom = picture.left > 0 ? innerHeight : Math.min(innerHeight, picture.top);
+            return ids.filter((id) => {
+                const r = document.getElementById(id).getBoundingClientRect();
+                return r.top >= 0 && r.bottom <= bottom && r.left >= 0 && r.right <= width;
+            });
+        }, controls);
+        const reached = new Set(await controlsSeen());
+        await scrollByUser(page, async () => {
+            for (const id of await controlsSeen())
+                reached.add(id);
+            return page.evaluate(() => Math.ceil(scrollY + innerHeight) >= document.scrollingElement.scrollHeight);
+        }, 120);
+        for (const id of await controlsSeen())
+            reached.add(id);
+        assert.deepEqual(controls.filter((id) => !reached.has(id)), []);
+        // A sideways swipe moves nothing.
+        await page.wheel(40, 40, 0, { deltaX: 200 });
+        await settle(page);
+        const root = await page.evaluate(() =>
+            [scrollX, document.scrollingElement.scrollWidth - document.scrollingElement.clientWidth]);
+        assert.ok(root[0] === 0 && root[1] <= 0, `scrolled ${root[0]}, ${root[1]} px too wide`);
+        const small = await page.evaluate(() => [...document.querySelectorAll('#Form1 input, #Form1 button, .spin .step')]
+            .map((element) => ({ id: element.id || element.className, ...element.getBoundingClientRect().toJSON() }))
+            .filter((r) => r.width < 24 || r.height < 24));
+        assert.deepEqual(small, []);
+        await page.loadAxe();
+        const violations = await page.evaluate(() => axe.run(document, {
+            runOnly: { type: 'tag', values: ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'wcag22aa'] },
+            resultTypes: ['violations'],
+        }).then((r) => r.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`)));
+        assert.deepEqual(violations, []);
+    });
+}
+
+test(`${engine}: at 400 % zoom the page opens at its top, the panel's first line in view, until the user moves the focus`,
+    async () => {
+        const page = await openPage(tests.browser, tests.url, { viewport: { width: 320, height: 200 }, ratio: 4 });
+        await settle(page);
+        const top = await page.evaluate(() => ({
+            scrolled: scrollY,
+            focus: document.activeElement.id,
+            label: document.getElementById('Label6').getBoundingClientRect().top,
+            field: document.getElementById('Spin1').getBoundingClientRect().top,
+        }));
+        assert.deepEqual(top, { scrolled: 0, focus: 'Radiogroup1_1', label: 16, field: 44 });
+        // A browser may report the first focus only when its window becomes active, as for a page
+        // opened behind another: that report scrolls nothing either.
+        await page.evaluate(() => document.activeElement.dispatchEvent(new FocusEvent('focusin', { bubbles: true })));
+        await settle(page);
+        assert.equal(await page.evaluate(() => scrollY), 0);
+        // The focus moved by the user is brought into view.
+        await page.press('Tab');
+        await page.press('Shift+Tab');
+        const item = await page.evaluate(() => {
+            const r = document.activeElement.closest('.item').getBoundingClientRect();
+            return { id: document.activeElement.id, top: r.top, bottom: r.bottom,
+                free: Math.min(innerHeight, document.getElementById('Paintbox1').getBoundingClientRect().top) };
+        });
+        assert.equal(item.id, 'Radiogroup1_1');
+        assert.ok(item.top >= 0 && item.bottom <= item.free, JSON.stringify(item));
+    });
