@@ -16,7 +16,6 @@
 #include "tavorlin_application.h"
 #include "window_accessibility.h"
 
-#include <QAccessible>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QKeyEvent>
@@ -264,12 +263,10 @@ void TForm1::showPixels(const PixelImage& image, const Region& area) { Paintbox1
 
 void TForm1::describePicture(const std::string& description, bool /*announce*/)
 {
+    // The toolkit tells the readers of the new description; it has no way
+    // to announce anything beyond that.
     Paintbox1->setAccessibleDescription(text(description));
     Paintbox1->setToolTip(text(description));
-    // Readers hear of the change only when told, which this toolkit's
-    // version does not do by itself; it has no announcement beyond that.
-    QAccessibleEvent changed(Paintbox1, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&changed);
 }
 
 TForm1::Focus TForm1::focus() const
