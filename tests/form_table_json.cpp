@@ -85,7 +85,8 @@ int main()
         start.*(field->parameter) = field->value;
     start.scheme = group.selected;
     std::printf("  \"picture\": {\"name\": %s, %s, \"shownDescription\": %s},\n",
-                quoted(form::Paintbox1.name).c_str(), accessible(form::accessibleText(form::Paintbox1)).c_str(),
+                quoted(form::Paintbox1.name).c_str(),
+                accessible(form::accessibleText(form::Paintbox1)).c_str(),
                 quoted(form::pictureDescription(start)).c_str());
     std::printf("  \"tabOrder\": %s\n}\n", json::strings(form::TabOrder).c_str());
     return 0;
