@@ -199,6 +199,12 @@ public:
     {
         errors.emplace_back(title, text);
     }
+    // Each description of the picture, and whether it was to be announced.
+    std::vector<std::pair<std::string, bool>> described;
+    void describePicture(const std::string& text, bool announce) override
+    {
+        described.emplace_back(text, announce);
+    }
     std::uint32_t clockSeed() const override { return seed; }
     tavorlin::Size paintBoxSize() const override { return box; }
     void showPixels(const tavorlin::PixelImage& image, const tavorlin::Region& area) override
@@ -522,6 +528,71 @@ TEST_P(ItemArrows, TheFocusAndTheSelectionMoveAndANewPicture)
 
 INSTANTIATE_TEST_SUITE_P(Window, ItemArrows, testing::ValuesIn(cases::ArrowCases),
                          [](const auto& row) { return std::string(row.param.name); });
+
+TEST(ItemDescriptions, EachItemsColoursAsTheCasesSayThem)
+{
+    ASSERT_EQ(std::size(cases::Items), static_cast<std::size_t>(form::Radiogroup1.itemCount));
+    for (int i = 0; i < form::Radiogroup1.itemCount; ++i)
+        EXPECT_EQ(form::itemAccessibleText(form::Radiogroup1, i).description, cases::Items[i].description)
+            << cases::Items[i].caption;
+}
+
+class PictureDescribed : public testing::TestWithParam<cases::PictureCase> {};
+
+TEST_P(PictureDescribed, WhatThePictureShowsAnnouncedOnlyWhenAskedFor)
+{
+    const cases::PictureCase& c = GetParam();
+    tavorlin::RandomSource rng(5);
+    RecordingForm form(rng);
+    form.FormCreate();
+    using Told = std::pair<std::string, bool>;
+    ASSERT_EQ(form.described, (std::vector<Told>{{cases::StartPictureDescription, false}}));
+    for (int i = 0; i < form::FieldCount; ++i)
+        form.texts[i] = c.fields[i];
+    switch (c.event) {
+    case cases::PictureEvent::Zeichnen:
+        form.buttonClicked();
+        break;
+    case cases::PictureEvent::Scheme:
+        form.itemChosen(c.scheme);
+        break;
+    case cases::PictureEvent::Resize:
+        form.box = {1000, 700};
+        form.paintRequested(tavorlin::Rect{0, 0, 1000, 700});
+        form.paintEnded();
+        break;
+    }
+    EXPECT_EQ(form.generationCount(), 2);
+    ASSERT_EQ(form.described.size(), c.presents ? 2u : 1u);
+    EXPECT_EQ(form.described.back(), (Told{c.description, c.announced}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Window, PictureDescribed, testing::ValuesIn(cases::PictureCases),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+TEST(PictureDescribed, EnterAndTheArrowKeysAnnounceAsTheButtonAndAChoiceDo)
+{
+    tavorlin::RandomSource rng(5);
+    RecordingForm form(rng);
+    form.enterPressed(form::Focus::Item);
+    form.itemArrowPressed(0, form::Arrow::Right);
+    form.itemChosen(1); // the selected one again: no picture, nothing said
+    using Told = std::pair<std::string, bool>;
+    EXPECT_EQ(form.described,
+              (std::vector<Told>{{"40 Rechtecke, 750 × 600 Pixel, Farbmuster 1, 0 % Weiß", true},
+                                 {"40 Rechtecke, 750 × 600 Pixel, Farbmuster 2, 0 % Weiß", true}}));
+}
+
+TEST(PictureDescribed, AFailedGenerationLeavesTheDescription)
+{
+    tavorlin::RandomSource rng(5);
+    RecordingForm form(rng);
+    form.FormCreate();
+    form.failing = true;
+    form.buttonClicked();
+    EXPECT_EQ(form.described.size(), 1u);
+    EXPECT_EQ(form.errors.size(), 1u);
+}
 
 // A front-end's handles, here numbers: the button 10, the items 20 + i, each
 // field's editor 30 + i and its buttons 40 + i.

@@ -4,7 +4,8 @@
 // Writes the control table as JSON, for the tests in other languages that
 // check a window or a document against it: each label, field, the button,
 // the group and its items, the picture and the window, with what assistive
-// tools read of each, and the Tab order.
+// tools read of each, what the picture's description says of the first
+// picture, and the Tab order.
 
 #include "form.h"
 #include "json_writer.h"
@@ -77,8 +78,16 @@ int main()
                     accessible(form::itemAccessibleText(group, i)).c_str(),
                     i + 1 < group.itemCount ? "," : "");
     std::printf("  ]},\n");
-    std::printf("  \"picture\": {\"name\": %s, %s},\n", quoted(form::Paintbox1.name).c_str(),
-                accessible(form::accessibleText(form::Paintbox1)).c_str());
+    // The picture's description once the first picture, of the fields' start
+    // values and the selected scheme, is shown.
+    tavorlin::PictureParameters start;
+    for (const form::SpinEntry* field : form::Spins)
+        start.*(field->parameter) = field->value;
+    start.scheme = group.selected;
+    std::printf("  \"picture\": {\"name\": %s, %s, \"shownDescription\": %s},\n",
+                quoted(form::Paintbox1.name).c_str(),
+                accessible(form::accessibleText(form::Paintbox1)).c_str(),
+                quoted(form::pictureDescription(start)).c_str());
     std::printf("  \"tabOrder\": %s\n}\n", json::strings(form::TabOrder).c_str());
     return 0;
 }

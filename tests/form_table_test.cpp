@@ -183,8 +183,24 @@ const AccessibleCase accessibleCases[] = {
     {"Spin4", [] { return form::accessibleText(form::Spin4); }, form::Role::Field, "Weiß-%", ""},
     {"Button1", [] { return form::accessibleText(form::Button1); }, form::Role::Button, "Zeichnen", ""},
     {"Radiogroup1", [] { return form::accessibleText(form::Radiogroup1); }, form::Role::Group, "Farbmuster", ""},
-    {"Item1", [] { return form::itemAccessibleText(form::Radiogroup1, 0); }, form::Role::Item, "1", "Farbmuster 1"},
-    {"Item9", [] { return form::itemAccessibleText(form::Radiogroup1, 8); }, form::Role::Item, "9", "Farbmuster 9"},
+    {"Item1", [] { return form::itemAccessibleText(form::Radiogroup1, 0); }, form::Role::Item, "1",
+     "Volles Rot mit zufälligem Grün und Blau: Rot, Orange, Gelb, Rosa und Pink"},
+    {"Item2", [] { return form::itemAccessibleText(form::Radiogroup1, 1); }, form::Role::Item, "2",
+     "Volles Grün mit zufälligem Rot und Blau: Grün, Gelbgrün, Gelb, Türkis und Blassgrün"},
+    {"Item3", [] { return form::itemAccessibleText(form::Radiogroup1, 2); }, form::Role::Item, "3",
+     "Volles Blau mit zufälligem Rot und Grün: Blau, Violett, Pink, Türkis und Hellblau"},
+    {"Item4", [] { return form::itemAccessibleText(form::Radiogroup1, 3); }, form::Role::Item, "4",
+     "Grautöne von Dunkelgrau bis fast Weiß"},
+    {"Item5", [] { return form::itemAccessibleText(form::Radiogroup1, 4); }, form::Role::Item, "5",
+     "Rot und Blau halb, Grün zufällig: von Purpur über Grau bis Hellgrün"},
+    {"Item6", [] { return form::itemAccessibleText(form::Radiogroup1, 5); }, form::Role::Item, "6",
+     "Grün und Blau halb, Rot zufällig: von Petrol über Grau bis Lachsrot"},
+    {"Item7", [] { return form::itemAccessibleText(form::Radiogroup1, 6); }, form::Role::Item, "7",
+     "Sechs feste Gelbtöne von Oliv bis Blassgelb, reihum"},
+    {"Item8", [] { return form::itemAccessibleText(form::Radiogroup1, 7); }, form::Role::Item, "8",
+     "Sieben feste Grüntöne von Dunkelgrün bis Blassgrün, reihum"},
+    {"Item9", [] { return form::itemAccessibleText(form::Radiogroup1, 8); }, form::Role::Item, "9",
+     "Sieben feste Violetttöne von Dunkelviolett bis Flieder, reihum"},
     {"Paintbox1", [] { return form::accessibleText(form::Paintbox1); }, form::Role::Picture, "Bild",
      "Zeigt das zuletzt konstruierte Bild aus Rechtecken, mittig dargestellt"},
 };
@@ -192,6 +208,33 @@ const AccessibleCase accessibleCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Controls, Accessible, testing::ValuesIn(accessibleCases),
                          [](const auto& row) { return std::string(row.param.name); });
+
+struct PictureText {
+    const char* name;
+    tavorlin::PictureParameters params;
+    const char* description;
+};
+
+class PictureDescription : public testing::TestWithParam<PictureText> {};
+
+TEST_P(PictureDescription, CountSizeSchemeAndWhiteShareAsThePictureHasThem)
+{
+    EXPECT_EQ(form::pictureDescription(GetParam().params), GetParam().description);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Pictures, PictureDescription, testing::Values(
+    PictureText{"StartValues", {}, "40 Rechtecke, 750 × 600 Pixel, Farbmuster 1, 0 % Weiß"},
+    PictureText{"LastScheme", {5, 100, 1000, 100, 8}, "5 Rechtecke, 100 × 1000 Pixel, Farbmuster 9, 100 % Weiß"},
+    // As a repaint reads fields typed and not yet left: the count as the
+    // generation clamps it, the size as drawn, the white share as it works.
+    PictureText{"CountAboveTheRange", {500, 750, 600, 0, 0}, "100 Rechtecke, 750 × 600 Pixel, Farbmuster 1, 0 % Weiß"},
+    PictureText{"CountBelowTheRange", {-3, 750, 600, 0, 0}, "5 Rechtecke, 750 × 600 Pixel, Farbmuster 1, 0 % Weiß"},
+    PictureText{"SizeAboveTheRange", {40, 1500, 600, 0, 2}, "40 Rechtecke, 1500 × 600 Pixel, Farbmuster 3, 0 % Weiß"},
+    PictureText{"AllWhite", {40, 750, 600, 150, 0}, "40 Rechtecke, 750 × 600 Pixel, Farbmuster 1, 100 % Weiß"},
+    PictureText{"NoWhite", {40, 750, 600, -7, 0}, "40 Rechtecke, 750 × 600 Pixel, Farbmuster 1, 0 % Weiß"}),
+    [](const auto& row) { return std::string(row.param.name); });
+// clang-format on
 
 struct ArrangeCase {
     const char* name;

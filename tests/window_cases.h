@@ -49,19 +49,68 @@ inline constexpr ControlCase Controls[] = {
 };
 // clang-format on
 
-// An item of "Farbmuster": its caption, its place in Panel3 and whether it is
-// the selected one at first. Three to a column, filled column by column, in
-// the frame below its caption.
+// An item of "Farbmuster": its caption, its place in Panel3, whether it is
+// the selected one at first, and what its colours are, as assistive tools
+// read it and its tooltip shows it. Three to a column, filled column by
+// column, in the frame below its caption.
 struct ItemCase {
     const char* caption;
     int left, top, width, height;
     bool selected;
+    const char* description;
 };
+// clang-format off
 inline constexpr ItemCase Items[] = {
-    {"1", 24, 233, 37, 20, true},  {"2", 24, 253, 37, 20, false}, {"3", 24, 273, 37, 20, false},
-    {"4", 61, 233, 37, 20, false}, {"5", 61, 253, 37, 20, false}, {"6", 61, 273, 37, 20, false},
-    {"7", 98, 233, 37, 20, false}, {"8", 98, 253, 37, 20, false}, {"9", 98, 273, 37, 20, false},
+    {"1", 24, 233, 37, 20, true, "Volles Rot mit zufälligem Grün und Blau: Rot, Orange, Gelb, Rosa und Pink"},
+    {"2", 24, 253, 37, 20, false, "Volles Grün mit zufälligem Rot und Blau: Grün, Gelbgrün, Gelb, Türkis und Blassgrün"},
+    {"3", 24, 273, 37, 20, false, "Volles Blau mit zufälligem Rot und Grün: Blau, Violett, Pink, Türkis und Hellblau"},
+    {"4", 61, 233, 37, 20, false, "Grautöne von Dunkelgrau bis fast Weiß"},
+    {"5", 61, 253, 37, 20, false, "Rot und Blau halb, Grün zufällig: von Purpur über Grau bis Hellgrün"},
+    {"6", 61, 273, 37, 20, false, "Grün und Blau halb, Rot zufällig: von Petrol über Grau bis Lachsrot"},
+    {"7", 98, 233, 37, 20, false, "Sechs feste Gelbtöne von Oliv bis Blassgelb, reihum"},
+    {"8", 98, 253, 37, 20, false, "Sieben feste Grüntöne von Dunkelgrün bis Blassgrün, reihum"},
+    {"9", 98, 273, 37, 20, false, "Sieben feste Violetttöne von Dunkelviolett bis Flieder, reihum"},
 };
+// clang-format on
+
+// What the picture's description says once the window shows its first
+// picture: the fields' start values and the first scheme.
+inline constexpr const char* StartPictureDescription =
+    "40 Rechtecke, 750 × 600 Pixel, Farbmuster 1, 0 % Weiß";
+
+// What the user does before the picture's description is read.
+enum class PictureEvent {
+    Zeichnen, // the fields hold the texts below, then "Zeichnen" is pressed
+    Scheme,   // the item `scheme` is chosen
+    Resize,   // the paint box grows while "Anzahl" holds the count typed, not yet left
+};
+
+// An event on a window showing its first picture (StartPictureDescription):
+// what the picture's description then says, and whether a screen reader is
+// told it at once. A picture the user asked for is announced, one a repaint
+// makes is only described, and a picture too slender to cut is not made, so
+// the description stays and nothing is said.
+struct PictureCase {
+    const char* name;
+    PictureEvent event;
+    const char* fields[4]; // Anzahl, x-Größe, y-Größe, Weiß-%
+    int scheme;
+    bool presents;
+    const char* description;
+    bool announced;
+};
+// clang-format off
+inline constexpr PictureCase PictureCases[] = {
+    {"ZeichnenWithOtherFields", PictureEvent::Zeichnen, {"12", "300", "200", "25"}, 0, true,
+     "12 Rechtecke, 300 × 200 Pixel, Farbmuster 1, 25 % Weiß", true},
+    {"AnotherScheme", PictureEvent::Scheme, {"40", "750", "600", "0"}, 3, true,
+     "40 Rechtecke, 750 × 600 Pixel, Farbmuster 4, 0 % Weiß", true},
+    {"ResizeWithACountTyped", PictureEvent::Resize, {"500", "750", "600", "0"}, 0, true,
+     "100 Rechtecke, 750 × 600 Pixel, Farbmuster 1, 0 % Weiß", false},
+    {"ZeichnenTooSlender", PictureEvent::Zeichnen, {"40", "100", "1000", "0"}, 0, false,
+     StartPictureDescription, false},
+};
+// clang-format on
 
 // The fields, each with the label that names it.
 struct FieldCase {

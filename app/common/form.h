@@ -9,6 +9,7 @@
 #include "picture_generator.h"
 #include "picture_parameters.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
@@ -258,6 +259,21 @@ struct RadioGroupEntry {
 inline constexpr RadioGroupEntry Radiogroup1{
     "Radiogroup1", "Farbmuster", {16, 216, 121, 81}, SchemeCount, 3, 0, {8, 17, 2, 4}};
 inline std::string itemCaption(int item) { return std::to_string(item + 1); }
+// What colours each item gives, in the items' order, as assistive tools and
+// the tooltips tell it; each says in words what its rule in
+// picture/colour_schemes.cpp draws.
+inline constexpr const char* SchemeDescriptions[] = {
+    "Volles Rot mit zufälligem Grün und Blau: Rot, Orange, Gelb, Rosa und Pink",
+    "Volles Grün mit zufälligem Rot und Blau: Grün, Gelbgrün, Gelb, Türkis und Blassgrün",
+    "Volles Blau mit zufälligem Rot und Grün: Blau, Violett, Pink, Türkis und Hellblau",
+    "Grautöne von Dunkelgrau bis fast Weiß",
+    "Rot und Blau halb, Grün zufällig: von Purpur über Grau bis Hellgrün",
+    "Grün und Blau halb, Rot zufällig: von Petrol über Grau bis Lachsrot",
+    "Sechs feste Gelbtöne von Oliv bis Blassgelb, reihum",
+    "Sieben feste Grüntöne von Dunkelgrün bis Blassgrün, reihum",
+    "Sieben feste Violetttöne von Dunkelviolett bis Flieder, reihum",
+};
+static_assert(std::size(SchemeDescriptions) == SchemeCount, "a description for every scheme");
 
 // What holds the focus, as far as the window's rules care.
 enum class Focus { Field, Button, Item, Elsewhere };
@@ -297,7 +313,8 @@ constexpr int itemSteps(Arrow key) { return key == Arrow::Right || key == Arrow:
 // What assistive tools read of each control. The labels, the button and the
 // group are named by the texts they show; a field by the label that names it
 // (a front-end relates the two, as its toolkit does); an item by its caption,
-// described with the group's; the window by its title.
+// described by its scheme's colours, which a front-end also shows as the
+// item's tooltip; the window by its title.
 inline AccessibleText accessibleText(const LabelEntry& label)
 {
     return {Role::Label, spokenText(label.text), {}};
@@ -311,13 +328,25 @@ inline AccessibleText accessibleText(const RadioGroupEntry& group)
 {
     return {Role::Group, group.caption, {}};
 }
-inline AccessibleText itemAccessibleText(const RadioGroupEntry& group, int item)
+inline AccessibleText itemAccessibleText(const RadioGroupEntry& /*group*/, int item)
 {
-    return {Role::Item, itemCaption(item), std::string(group.caption) + ' ' + itemCaption(item)};
+    return {Role::Item, itemCaption(item), SchemeDescriptions[item]};
 }
+// The paint box's description until a picture is presented; from then on
+// pictureDescription's.
 inline AccessibleText accessibleText(const PaintBoxEntry& box)
 {
     return {Role::Picture, box.accessibleName, box.description};
+}
+// What a picture presented from `params` shows: its rectangles (the count as
+// the generation clamps it), its size, its scheme and its white share, which
+// beyond 0 .. 100 gives no white or all white.
+inline std::string pictureDescription(const PictureParameters& params)
+{
+    return std::to_string(std::clamp(params.count, CountMinimum, CountMaximum)) + " Rechtecke, " +
+           std::to_string(params.width) + " × " + std::to_string(params.height) + " Pixel, " +
+           Radiogroup1.caption + ' ' + itemCaption(params.scheme) + ", " +
+           std::to_string(std::clamp(params.whiteShare, 0, 100)) + " % Weiß";
 }
 inline AccessibleText windowAccessibleText() { return {Role::Window, Title, {}}; }
 

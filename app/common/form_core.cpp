@@ -75,18 +75,24 @@ PictureParameters FormCore::readParameters() const
     return generationParameters(views, selectedItem_);
 }
 
-void FormCore::Button1Click()
+void FormCore::Button1Click(PictureNews news)
 {
     ++generations_;
-    generate(readParameters());
+    const PictureParameters params = readParameters();
+    const int presented = paintBox_.presentations();
+    generate(params);
     paintErrorShown_ = false;
+    // A picture too slender to cut presents nothing: what the box shows and
+    // says stays as it was.
+    if (paintBox_.presentations() != presented)
+        frontEnd_.describePicture(form::pictureDescription(params), news == PictureNews::Announced);
 }
 
 void FormCore::generate(const PictureParameters& params) { picture_.Button1Click(params); }
 
 void FormCore::buttonClicked()
 {
-    handle([this] { Button1Click(); });
+    handle([this] { Button1Click(PictureNews::Announced); });
 }
 
 void FormCore::itemChosen(int item)
@@ -98,7 +104,7 @@ void FormCore::itemChosen(int item)
         if (item == selectedItem_)
             return;
         selectedItem_ = item;
-        Button1Click();
+        Button1Click(PictureNews::Announced);
     });
 }
 

@@ -35,11 +35,15 @@ public:
     // The window was created: seeds the random source from the clock and
     // makes the first, never seen, picture. Once, before any event.
     void FormCreate();
+    // Whether a picture is announced as well as described when it is
+    // presented (FrontEnd::describePicture): one the user asked for is.
+    enum class PictureNews { Quiet, Announced };
     // The window's handler of the button, the group and the paint box: one
     // generation from the controls' current texts and the selected item;
     // what fails in it goes to the caller. The generation itself is
     // PictureGenerator::Button1Click, which this reads the controls for.
-    void Button1Click();
+    // A picture presented is described to the front-end.
+    void Button1Click(PictureNews news = PictureNews::Quiet);
 
     // The button was clicked (or pressed by the keyboard's own means).
     void buttonClicked();

@@ -145,6 +145,17 @@ public:
     // box keeps and lives as long as the core; a toolkit that must draw again without a paint request (a
     // show-only repaint) draws from it.
     virtual void showPixels(const PixelImage& image, const Region& area) = 0;
+    // Says what the picture now shows (form::pictureDescription), after a
+    // generation presented it: from then on the paint box's description to
+    // assistive tools and its tooltip. `announce` is true where the user
+    // asked for the picture ("Zeichnen", Enter, another scheme): a toolkit
+    // that can tell a screen reader something without moving the focus (the
+    // page's polite live region) says the text then, after what the user is
+    // hearing. Never for a paint request, which the user did not ask for:
+    // each step of a resize would talk over them. A generation that presents
+    // nothing (a picture too slender to cut, a failure) does not call it,
+    // and the description stays. Must change nothing else.
+    virtual void describePicture(const std::string& text, bool announce) = 0;
     // Whether showError returns only once the box is closed. A toolkit that
     // cannot wait there (a web page) returns false, returns from showError
     // at once and passes on FormCore::errorBoxClosed when the box closes.

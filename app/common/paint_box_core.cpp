@@ -25,6 +25,7 @@ void PaintBoxCore::drawBitmap(const PresentationBitmap& bitmap)
 {
     if (bitmap.image().isNull())
         return;
+    ++presentations_;
     if (&bitmap != &shown_)
         shown_.copyFrom(bitmap, clip_ ? *clip_ : Region(bitmap.image().rect()));
     // Outside a paint request nothing else would show it: only what changed

@@ -35,6 +35,9 @@ public:
 
     // What the paint box shows, pixel for pixel.
     const PixelImage& image() const { return shown_.image(); }
+    // Pictures presented on the box so far: a generation that leaves the
+    // count as it was presented none.
+    int presentations() const { return presentations_; }
 
     Size surfaceSize() const override;
     PresentationBitmap* presentationTarget() override;
@@ -55,6 +58,7 @@ private:
     PresentationBitmap shown_;
     // The clip of the paint request under way, if any.
     const Region* clip_ = nullptr;
+    int presentations_ = 0;
 };
 
 } // namespace tavorlin

@@ -177,7 +177,9 @@ void TForm1::createControls()
             // The group takes part through all its items; only the selected
             // one takes the focus by Tab.
             for (int i = 0; i < group->count(); ++i) {
-                describe(*group->item(i), form::itemAccessibleText(entry, i));
+                const form::AccessibleText item = form::itemAccessibleText(entry, i);
+                describe(*group->item(i), item);
+                group->item(i)->setToolTip(text(item.description));
                 chain.append(group->item(i));
                 window.controls_.addItem(i, group->item(i));
             }
@@ -258,6 +260,14 @@ std::uint32_t TForm1::clockSeed() const { return program::clockSeed(); }
 TForm1::Size TForm1::paintBoxSize() const { return program::toSize(Paintbox1->size()); }
 
 void TForm1::showPixels(const PixelImage& image, const Region& area) { Paintbox1->showPixels(image, area); }
+
+void TForm1::describePicture(const std::string& description, bool /*announce*/)
+{
+    // The toolkit tells the readers of the new description; it has no way
+    // to announce anything beyond that.
+    Paintbox1->setAccessibleDescription(text(description));
+    Paintbox1->setToolTip(text(description));
+}
 
 TForm1::Focus TForm1::focus() const
 {

@@ -76,6 +76,7 @@ public:
     std::uint32_t clockSeed() const override;
     Size paintBoxSize() const override;
     void showPixels(const PixelImage& image, const Region& area) override;
+    void describePicture(const std::string& text, bool announce) override;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

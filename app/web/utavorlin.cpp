@@ -222,12 +222,26 @@ struct TForm1::Builder {
                 create("input", item, (std::string(entry.name) + "_" + form::itemCaption(i)).c_str());
             button.set("type", val("radio"));
             button.set("name", val(entry.name));
-            button.call<void>("setAttribute", val("aria-description"), val(text.description));
+            describe(group, button, text.description);
+            item.set("title", val(text.description));
             item.call<void>("append", val(form::itemCaption(i)));
             window.controls_.addItem(static_cast<int>(window.items_.size()), Element{button});
             window.items_.push_back(button);
         }
         window.markSelected(entry.selected);
+    }
+
+    // The description of `element` (with an id), read from a hidden element
+    // in `parent`, which every engine's readers take up; returned to be
+    // changed.
+    val describe(val parent, val element, const std::string& description) const
+    {
+        const std::string id = element["id"].as<std::string>() + "_description";
+        val text = create("span", parent, id.c_str());
+        text.set("hidden", true);
+        text.set("textContent", val(description));
+        element.call<void>("setAttribute", val("aria-describedby"), val(id));
+        return text;
     }
 
     void button(const form::ButtonEntry& entry)
@@ -347,7 +361,13 @@ void TForm1::createControls()
     const form::AccessibleText picture = form::accessibleText(form::Paintbox1);
     Paintbox1.call<void>("setAttribute", val("role"), val("img"));
     Paintbox1.call<void>("setAttribute", val("aria-label"), val(picture.name));
-    Paintbox1.call<void>("setAttribute", val("aria-description"), val(picture.description));
+    pictureDescription_ = builder.describe(inner, Paintbox1, picture.description);
+    Paintbox1.set("title", val(picture.description));
+    // Polite: said once the reader has finished what it is saying.
+    pictureNews_ = builder.create("div", inner, "Paintbox1_news");
+    pictureNews_.set("className", val("news"));
+    pictureNews_.call<void>("setAttribute", val("aria-live"), val("polite"));
+    pictureNews_.call<void>("setAttribute", val("aria-atomic"), val("true"));
     Panel3 = builder.panel(inner, form::Panel3);
     setFont(Panel3, form::PanelFontPixels);
 
@@ -797,6 +817,15 @@ void TForm1::showPixels(const tavorlin::PixelImage& image, const tavorlin::Regio
                               at(part.right, sx) - left, at(part.bottom, sy) - top);
         }
     }
+}
+
+void TForm1::describePicture(const std::string& text, bool announce)
+{
+    pictureDescription_.set("textContent", val(text));
+    Paintbox1.set("title", val(text));
+    // A new text node even for the same text, which the readers say again.
+    if (announce)
+        pictureNews_.set("textContent", val(text));
 }
 
 EMSCRIPTEN_BINDINGS(tavorlin_window)

@@ -59,6 +59,7 @@ public:
     std::uint32_t clockSeed() const override;
     tavorlin::Size paintBoxSize() const override;
     void showPixels(const tavorlin::PixelImage& image, const tavorlin::Region& area) override;
+    void describePicture(const std::string& text, bool announce) override;
 
 private:
     struct Builder;
@@ -102,6 +103,10 @@ private:
     emscripten::val Paintbox1 = emscripten::val::null();
     emscripten::val Panel3 = emscripten::val::null();
     emscripten::val Button1 = emscripten::val::null();
+    // What the picture shows, its description; and where a new one the user
+    // asked for is announced.
+    emscripten::val pictureDescription_ = emscripten::val::null();
+    emscripten::val pictureNews_ = emscripten::val::null();
     std::vector<emscripten::val> items_;
     std::vector<emscripten::val> fields_;
     tavorlin::ControlLookup<Element, StrictEquals> controls_;

@@ -32,6 +32,8 @@ namespace program = tavorlin;
 constexpr const wchar_t* FormClassName = L"TForm1";
 constexpr const wchar_t* PanelClassName = L"TPanel";
 constexpr DWORD FormStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
+// The widest a tooltip's line grows, in pixels.
+constexpr LPARAM TooltipWidth = 320;
 
 HINSTANCE instance() { return GetModuleHandleW(nullptr); }
 
@@ -140,7 +142,7 @@ static_assert(TForm1::IdFirstItem + tavorlin::form::Radiogroup1.itemCount <= TFo
 
 TForm1::TForm1() : FormCore(*this, program::processRandom())
 {
-    INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_UPDOWN_CLASS};
+    INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_UPDOWN_CLASS | ICC_TAB_CLASSES};
     InitCommonControlsEx(&controls);
     registerClasses(windowProc);
 
@@ -173,7 +175,13 @@ void TForm1::createControls()
     Panel2 = createPanel(Form1, panelBrush(form::Panel2), WS_CLIPCHILDREN);
     Panel1 = createPanel(Panel2, panelBrush(form::Panel1), WS_CLIPCHILDREN);
     tavorlin = createPanel(Panel1, panelBrush(form::tavorlin), WS_CLIPCHILDREN);
+    tooltips_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
+                                WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT, CW_USEDEFAULT,
+                                CW_USEDEFAULT, CW_USEDEFAULT, Form1, nullptr, instance(), nullptr);
+    // A description breaks into lines rather than running across the screen.
+    SendMessageW(tooltips_, TTM_SETMAXTIPWIDTH, 0, TooltipWidth);
     Paintbox1 = std::make_unique<PaintBox>(tavorlin, IdPaintbox1, *this);
+    addTooltip(Paintbox1->handle(), form::accessibleText(form::Paintbox1).description);
     // Not clipping its children: the group box is drawn through by the panel.
     Panel3 = createPanel(tavorlin, panelBrush(form::Panel3), 0);
 
@@ -244,6 +252,7 @@ void TForm1::createRadioGroup()
                                     box.left + at.left, box.top + at.top, at.width, at.height, Panel3,
                                     idOf(IdFirstItem + i), instance(), nullptr);
         SendMessageW(item, WM_SETFONT, reinterpret_cast<WPARAM>(panelFont), FALSE);
+        addTooltip(item, form::itemAccessibleText(group, i).description);
         items_.push_back(item);
         controls_.addItem(i, item);
     }
@@ -274,6 +283,39 @@ void TForm1::createField(int index)
     // The edit first: it takes the focus.
     controls_.addField(index, spin->edit());
     controls_.addField(index, spin->upDown());
+}
+
+namespace {
+
+// The tool that is `control`, as the tooltip knows it.
+TTTOOLINFOW toolOf(HWND control, std::wstring& text)
+{
+    TTTOOLINFOW tool{};
+    tool.cbSize = sizeof tool;
+    // The tooltip follows the pointer over the control by itself.
+    tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+    tool.hwnd = GetParent(control);
+    tool.uId = reinterpret_cast<UINT_PTR>(control);
+    tool.lpszText = text.data();
+    return tool;
+}
+
+} // namespace
+
+void TForm1::addTooltip(HWND control, const std::string& text)
+{
+    std::wstring tip = wide(text);
+    TTTOOLINFOW tool = toolOf(control, tip);
+    SendMessageW(tooltips_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+}
+
+void TForm1::describePicture(const std::string& text, bool /*announce*/)
+{
+    // What readers hear of the window is the controls' own texts: the
+    // picture's description is its tooltip alone, and nothing is announced.
+    std::wstring tip = wide(text);
+    TTTOOLINFOW tool = toolOf(Paintbox1->handle(), tip);
+    SendMessageW(tooltips_, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
 }
 
 HWND TForm1::label(const form::LabelEntry& entry) const

@@ -79,6 +79,9 @@ public:
     SpinEdit* field(int index) const { return fields_.at(static_cast<std::size_t>(index)).get(); }
     HWND label(const LabelEntry& entry) const;
     const std::vector<HWND>& Items() const { return items_; }
+    // The tooltips of the items and the paint box, each a tool of this one
+    // control.
+    HWND Tooltips() const { return tooltips_; }
     SpinEdit* Spin1() const;
     SpinEdit* Spin2() const;
     SpinEdit* Spin3() const;
@@ -100,6 +103,7 @@ public:
     std::uint32_t clockSeed() const override;
     Size paintBoxSize() const override;
     void showPixels(const PixelImage& image, const Region& area) override;
+    void describePicture(const std::string& text, bool announce) override;
 
 private:
     static LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
@@ -112,6 +116,7 @@ private:
     void createButton();
     void createField(int index);
     HWND createLabel(const LabelEntry& entry);
+    void addTooltip(HWND tool, const std::string& text);
     void arrange();
     bool takeMessage(MSG& message);
     bool arrowOnItem(const MSG& message);
@@ -130,6 +135,7 @@ private:
     std::vector<HWND> labels_;
     std::vector<std::unique_ptr<SpinEdit>> fields_;
     std::vector<HWND> items_;
+    HWND tooltips_ = nullptr;
     // The windows of the table's controls that take the focus; a field's
     // edit and its up-down control.
     tavorlin::ControlLookup<HWND> controls_;

@@ -3,6 +3,7 @@
 
 // What screen readers get from the Qt window through the toolkit's accessibility interfaces.
 
+#include "../window_cases.h"
 #include "paint_box.h"
 #include "radio_group.h"
 #include "spin_edit.h"
@@ -20,6 +21,7 @@
 namespace {
 
 namespace form = tavorlin::form;
+namespace cases = tavorlin::test_support;
 
 // A control of the window by its object name, or the given item of the colour
 // group (-1: none).
@@ -59,6 +61,10 @@ private slots:
     void fieldsAreLabelledByTheirLabels_data();
     void fieldsAreLabelledByTheirLabels();
     void paintBox();
+    void itemsDescribedByTheirColours_data();
+    void itemsDescribedByTheirColours();
+    void pictureDescribed_data();
+    void pictureDescribed();
     void captionsCarryNoShortcuts();
     void fieldValues_data();
     void fieldValues();
@@ -154,18 +160,73 @@ void AccessibilityTest::paintBox()
     QVERIFY(iface);
     QCOMPARE(iface->role(), QAccessible::Graphic);
     QCOMPARE(iface->text(QAccessible::Name), QString::fromUtf8(form::Paintbox1.accessibleName));
-    const QString description = iface->text(QAccessible::Description);
-    QCOMPARE(description, QString::fromUtf8(form::Paintbox1.description));
-    // And it says what the box shows.
-    QVERIFY2(description.contains(QStringLiteral("Bild")), qPrintable(description));
-    QVERIFY2(description.contains(QStringLiteral("Rechteck")), qPrintable(description));
-    QVERIFY2(description.contains(QStringLiteral("mittig")), qPrintable(description));
+    // It says what the box shows: the first picture, of the start values.
+    QCOMPARE(iface->text(QAccessible::Description), QString::fromUtf8(cases::StartPictureDescription));
+    QCOMPARE(form_->Paintbox1->toolTip(), QString::fromUtf8(cases::StartPictureDescription));
     // It stays where the window shows it, among the window's parts.
     bool found = false;
     for (QAccessibleInterface* at = iface; at && !found; at = at->parent())
         found = at->object() == form_.get();
     QVERIFY(found);
     QCOMPARE(iface->rect(), QRect(form_->Paintbox1->mapToGlobal(QPoint(0, 0)), form_->Paintbox1->size()));
+}
+
+void AccessibilityTest::itemsDescribedByTheirColours_data()
+{
+    QTest::addColumn<int>("item");
+    QTest::addColumn<QString>("description");
+    for (int i = 0; i < int(std::size(cases::Items)); ++i)
+        QTest::newRow(cases::Items[i].caption) << i << QString::fromUtf8(cases::Items[i].description);
+}
+
+void AccessibilityTest::itemsDescribedByTheirColours()
+{
+    QFETCH(int, item);
+    QFETCH(QString, description);
+    QRadioButton* button = form_->Radiogroup1->item(item);
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(button);
+    QVERIFY(iface);
+    QCOMPARE(iface->text(QAccessible::Description), description);
+    QCOMPARE(button->toolTip(), description);
+}
+
+void AccessibilityTest::pictureDescribed_data()
+{
+    QTest::addColumn<int>("row");
+    for (int i = 0; i < int(std::size(cases::PictureCases)); ++i)
+        QTest::newRow(cases::PictureCases[i].name) << i;
+}
+
+void AccessibilityTest::pictureDescribed()
+{
+    QFETCH(int, row);
+    const cases::PictureCase& c = cases::PictureCases[row];
+    TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QTRY_VERIFY(form.generationCount() >= 2);
+    QAccessibleInterface* box = QAccessible::queryAccessibleInterface(form.Paintbox1);
+    QCOMPARE(box->text(QAccessible::Description), QString::fromUtf8(cases::StartPictureDescription));
+
+    for (int i = 0; i < form::FieldCount; ++i)
+        form.field(i)->setText(QString::fromUtf8(c.fields[i]));
+    const int before = form.generationCount();
+    switch (c.event) {
+    case cases::PictureEvent::Zeichnen:
+        QTest::mouseClick(form.Button1, Qt::LeftButton);
+        break;
+    case cases::PictureEvent::Scheme:
+        QTest::mouseClick(form.Radiogroup1->item(c.scheme), Qt::LeftButton);
+        break;
+    case cases::PictureEvent::Resize:
+        form.Spin1()->setFocus();
+        form.resize(form.width() + 100, form.height() + 50);
+        break;
+    }
+    QTRY_VERIFY(form.generationCount() > before);
+    QCoreApplication::processEvents();
+    QCOMPARE(box->text(QAccessible::Description), QString::fromUtf8(c.description));
+    QCOMPARE(form.Paintbox1->toolTip(), QString::fromUtf8(c.description));
 }
 
 void AccessibilityTest::captionsCarryNoShortcuts()

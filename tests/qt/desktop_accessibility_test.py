@@ -7,7 +7,8 @@ Starts the built program on a private X server (Xvfb) with a private D-Bus
 message bus and the AT-SPI bus, and talks to it through the real assistive
 technology client (pyatspi): the tree with roles, names and values, the
 fields' Increase/Decrease actions, Value and EditableText, and the button's
-press, whose new picture is read back from the X server. What a reader must
+press, whose new picture is read back from the X server and described anew,
+and the descriptions of the colour schemes. What a reader must
 find is the control table, as TABLE (a program of the build) writes it in JSON.
 Everything it starts ends with it, also on failure; it then checks that nothing
 is left.
@@ -255,11 +256,16 @@ def run(program, controls, tools, processes, env):
     pyatspi.Registry.registerEventListener(lambda event: announced.append(event.source.name),
                                            "object:property-change:accessible-value")
 
-    def heard(name):
+    # Names of the elements whose description changed.
+    redescribed = []
+    pyatspi.Registry.registerEventListener(lambda event: redescribed.append(event.source.name),
+                                           "object:property-change:accessible-description")
+
+    def heard(name, events=announced):
         context = GLib.MainContext.default()
         while context.pending():
             context.iteration(False)
-        return name in announced
+        return name in events
 
     app_env = dict(env, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
     program_process = processes.start([program], app_env)
@@ -309,6 +315,16 @@ def run(program, controls, tools, processes, env):
                   f"{role} {name!r}: value, range and step {matching[0][2]}, expected {values}")
     for role, name, _ in table:
         check("\n" not in name and name == name.strip(), f"{role} name not one line of words: {name!r}")
+
+    # Each scheme says what colours it gives, and the picture what it shows.
+    for item in controls["group"]["items"]:
+        role, name, _ = expected_element(item)
+        description = elements[(role, name)].description
+        check(description == item["accessible"]["description"], f"item {name!r} described as {description!r}")
+    picture_entry = controls["picture"]
+    picture = elements[expected_element(picture_entry)[:2]]
+    check(picture.description == picture_entry["shownDescription"],
+          f"the first picture described as {picture.description!r}")
 
     # The first field, through the actions, values and texts a reader uses.
     first = controls["fields"][0]
@@ -373,8 +389,16 @@ def run(program, controls, tools, processes, env):
     button = elements[expected_element(controls["button"])[:2]].queryAction()
     presses = [i for i in range(button.nActions) if button.getName(i).lower() == "press"]
     check(presses, "the button offers no press")
+    redescribed.clear()
     check(button.doAction(presses[0]), "the press was refused")
     wait_for("a new picture after the press", lambda: region(screen_pixels(tools, env), box) != before)
+    # Its description follows the count typed, and a reader hears of the change.
+    start_count = f"{start} Rechtecke"
+    check(start_count in picture_entry["shownDescription"], f"no {start_count!r} in the first description")
+    described = picture_entry["shownDescription"].replace(start_count, f"{typed} Rechtecke")
+    wait_for("the picture's description changed", lambda: heard(picture.name, redescribed))
+    check(picture.description == described, f"the new picture described as {picture.description!r}, "
+          f"not {described!r}")
 
     check(program_process.poll() is None, f"the program ended ({program_process.returncode})")
 

@@ -1,11 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Tavorlin-Bilder developers
 // SPDX-License-Identifier: MIT
 
-// The page to assistive tools: axe-core finds no violation, and each control has its role, name and value.
+// The page to assistive tools: axe-core finds no violation, each control has its role, name, value and
+// description, and a new picture is described and, where the user asked for it, announced.
 
 import assert from 'node:assert/strict';
-import { test } from 'node:test';
-import { cases, openPage, pageTests, site } from './page.mjs';
+import { describe, test } from 'node:test';
+import { cases, countField, openPage, pageTests, paintedSince, seen, settle, site } from './page.mjs';
 
 const tests = pageTests(site);
 // One page serves every test here.
@@ -73,4 +74,52 @@ test('the group is named "Farbmuster", its items by their captions, the button a
     assert.deepEqual(checked, ['Radiogroup1_1']);
     assert.equal((await byRole(page, 'button', 'Zeichnen')).length, 1);
     assert.equal((await byRole(page, 'img', 'Bild')).length, 1);
+});
+
+// The description readers give an element: the texts of the elements its
+// aria-describedby names, hidden or not.
+const description = (page, id) => page.evaluate((i) => (document.getElementById(i).getAttribute('aria-describedby') ?? '')
+    .split(/\s+/).filter(Boolean).map((ref) => document.getElementById(ref)?.textContent ?? '').join(' '), id);
+// What the page has announced of its pictures.
+const announced = (page) => page.evaluate(() =>
+    [...document.querySelectorAll('[aria-live="polite"]')].map((region) => region.textContent).join(''));
+
+test('each scheme is described by its colours, and its tooltip says them', async () => {
+    const page = await shown();
+    for (const [i, { caption, description: colours }] of cases.items.entries()) {
+        const id = `Radiogroup1_${i + 1}`;
+        assert.equal(await description(page, id), colours, `item ${caption}`);
+        assert.equal(await page.evaluate((item) => document.getElementById(item).closest('.item').title, id), colours,
+            `the tooltip of item ${caption}`);
+    }
+});
+
+describe('the picture says what it shows, and a picture the user asked for is announced, politely', () => {
+    for (const c of cases.pictureCases) {
+        test(c.name, async () => {
+            const page = await openPage(tests.browser, tests.url);
+            assert.equal(await description(page, 'Paintbox1'), cases.startPictureDescription);
+            assert.equal(await announced(page), '', 'nothing announced at the start');
+            for (const [i, { field }] of cases.fields.entries()) {
+                if (await page.value(`#${field}`) !== c.fields[i])
+                    await page.fill(`#${field}`, c.fields[i]);
+            }
+            const paints = (await seen(page)).paints;
+            if (c.event === 'Zeichnen') {
+                await page.click('#Button1');
+            } else if (c.event === 'Scheme') {
+                await page.click(`#Radiogroup1_${c.scheme + 1}`);
+            } else {
+                // The count typed and not yet left, as the window's cases have it.
+                await page.focus(`#${countField.name}`);
+                const [width, height] = cases.repaintViewport;
+                await page.setViewport({ width, height });
+                await paintedSince(page, paints);
+            }
+            await settle(page);
+            assert.equal(await description(page, 'Paintbox1'), c.description);
+            assert.equal(await page.attribute('#Paintbox1', 'title'), c.description, 'the tooltip');
+            assert.equal(await announced(page), c.announced ? c.description : '');
+        });
+    }
 });

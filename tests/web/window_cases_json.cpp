@@ -175,7 +175,19 @@ int main()
     list("items", cases::Items, [](const cases::ItemCase& c) {
         return "\"caption\": " + quoted(c.caption) + ", \"left\": " + to_string(c.left) +
                ", \"top\": " + to_string(c.top) + ", \"width\": " + to_string(c.width) +
-               ", \"height\": " + to_string(c.height) + ", \"selected\": " + (c.selected ? "true" : "false");
+               ", \"height\": " + to_string(c.height) + ", \"selected\": " + (c.selected ? "true" : "false") +
+               ", \"description\": " + quoted(c.description);
+    });
+    std::printf("  \"startPictureDescription\": %s,\n", quoted(cases::StartPictureDescription).c_str());
+    list("pictureCases", cases::PictureCases, [](const cases::PictureCase& c) {
+        const char* event = c.event == cases::PictureEvent::Zeichnen ? "Zeichnen"
+                            : c.event == cases::PictureEvent::Scheme ? "Scheme"
+                                                                     : "Resize";
+        return "\"name\": " + quoted(c.name) + ", \"event\": " + quoted(event) +
+               ", \"fields\": " + json::strings(c.fields) + ", \"scheme\": " + to_string(c.scheme) +
+               ", \"presents\": " + (c.presents ? "true" : "false") +
+               ", \"description\": " + quoted(c.description) +
+               ", \"announced\": " + (c.announced ? "true" : "false");
     });
     list("fields", cases::Fields, [](const cases::FieldCase& c) {
         return "\"field\": " + quoted(c.field) + ", \"label\": " + quoted(c.label);

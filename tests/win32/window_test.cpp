@@ -520,6 +520,90 @@ INSTANTIATE_TEST_SUITE_P(Radiogroup1, GroupItems, testing::Range(std::size_t{0},
                              return std::string("Item") + cases::Items[row.param].caption;
                          });
 
+// The text the window's tooltip shows over `tool`.
+std::wstring tooltipOf(HWND tooltips, HWND tool)
+{
+    wchar_t text[512] = {};
+    TTTOOLINFOW info{};
+    info.cbSize = sizeof info;
+    info.hwnd = GetParent(tool);
+    info.uId = reinterpret_cast<UINT_PTR>(tool);
+    info.lpszText = text;
+    SendMessageW(tooltips, TTM_GETTEXTW, std::size(text), reinterpret_cast<LPARAM>(&info));
+    return text;
+}
+
+TEST_F(WindowTest, OneTooltipForEachItemAndThePictureShowingWhereThePointerIs)
+{
+    HWND tooltips = form->Tooltips();
+    ASSERT_NE(tooltips, nullptr);
+    EXPECT_EQ(classOf(tooltips), TOOLTIPS_CLASSW);
+    const auto count = static_cast<int>(SendMessageW(tooltips, TTM_GETTOOLCOUNT, 0, 0));
+    EXPECT_EQ(count, tavorlin::form::Radiogroup1.itemCount + 1);
+    std::vector<HWND> tools;
+    for (int i = 0; i < count; ++i) {
+        TTTOOLINFOW info{};
+        info.cbSize = sizeof info;
+        ASSERT_TRUE(
+            SendMessageW(tooltips, TTM_ENUMTOOLSW, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&info)));
+        // The tooltip follows the pointer over the control itself.
+        EXPECT_EQ(info.uFlags & (TTF_IDISHWND | TTF_SUBCLASS), UINT{TTF_IDISHWND | TTF_SUBCLASS});
+        tools.push_back(reinterpret_cast<HWND>(info.uId));
+    }
+    std::vector<HWND> wanted = form->Items();
+    wanted.push_back(form->Paintbox1->handle());
+    std::sort(tools.begin(), tools.end());
+    std::sort(wanted.begin(), wanted.end());
+    EXPECT_EQ(tools, wanted);
+}
+
+class ItemTooltips : public WindowTest, public testing::WithParamInterface<std::size_t> {};
+
+TEST_P(ItemTooltips, TheSchemesColours)
+{
+    EXPECT_EQ(tooltipOf(form->Tooltips(), item(static_cast<int>(GetParam()))),
+              wide(cases::Items[GetParam()].description));
+}
+
+INSTANTIATE_TEST_SUITE_P(Radiogroup1, ItemTooltips, testing::Range(std::size_t{0}, std::size(cases::Items)),
+                         [](const auto& row) {
+                             return std::string("Item") + cases::Items[row.param].caption;
+                         });
+
+class PictureDescribed : public WindowTest, public testing::WithParamInterface<cases::PictureCase> {};
+
+TEST_P(PictureDescribed, ThePicturesTooltipSaysWhatItShows)
+{
+    const cases::PictureCase& c = GetParam();
+    HWND box = form->Paintbox1->handle();
+    ASSERT_EQ(tooltipOf(form->Tooltips(), box), wide(cases::StartPictureDescription));
+    for (int i = 0; i < tavorlin::form::FieldCount; ++i)
+        form->setFieldText(i, c.fields[i]);
+    const int before = form->generationCount();
+    switch (c.event) {
+    case cases::PictureEvent::Zeichnen:
+        click(form->Button1);
+        break;
+    case cases::PictureEvent::Scheme:
+        click(item(c.scheme));
+        break;
+    case cases::PictureEvent::Resize: {
+        SetFocus(form->Spin1()->edit());
+        RECT outer{};
+        GetWindowRect(form->Form1, &outer);
+        SetWindowPos(form->Form1, nullptr, 0, 0, outer.right - outer.left + 100,
+                     outer.bottom - outer.top + 50, SWP_NOMOVE | SWP_NOZORDER);
+        pump();
+        break;
+    }
+    }
+    EXPECT_EQ(form->generationCount(), before + 1);
+    EXPECT_EQ(tooltipOf(form->Tooltips(), box), wide(c.description));
+}
+
+INSTANTIATE_TEST_SUITE_P(Window, PictureDescribed, testing::ValuesIn(cases::PictureCases),
+                         [](const auto& row) { return std::string(row.param.name); });
+
 TEST(WindowStart, TwoGenerationsOneHiddenInFormCreate)
 {
     TForm1 form;
