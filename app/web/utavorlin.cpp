@@ -467,10 +467,7 @@ void TForm1::arrange()
     val window = val::global("window");
     val root = document_["documentElement"];
     const int scale = panelScale();
-    // The root's height, not the window's: a phone's browser keeps it at the
-    // height with its address bar shown, where the window's grows and shrinks
-    // as the bar hides on scrolling, and each change would be a new picture.
-    const int height = root["clientHeight"].as<int>();
+    const int height = window["innerHeight"].as<int>();
     form::Arrangement at =
         form::arrange(window["innerWidth"].as<int>(), height, form::Flow::Scrolling, scale);
     // Taller than the browser, the page gets a scroll bar, which may take
