@@ -10,8 +10,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <emscripten/bind.h>
+#include <emscripten/emscripten.h>
 #include <iterator>
 #include <optional>
 #include <string>
@@ -21,19 +21,19 @@ using emscripten::val;
 
 namespace {
 
+// A number as the page writes it. Through the C library's formatted output
+// it would bring several kilobytes of code into the script for three uses.
+std::string decimal(double value) { return val(value).call<std::string>("toString"); }
+
 std::string px(int pixels) { return std::to_string(pixels) + "px"; }
 
-std::string px(double pixels)
-{
-    char text[32];
-    std::snprintf(text, sizeof text, "%.10gpx", pixels);
-    return text;
-}
+std::string px(double pixels) { return decimal(pixels) + "px"; }
 
 std::string cssColour(form::Rgb rgb)
 {
-    char text[8];
-    std::snprintf(text, sizeof text, "#%06x", static_cast<unsigned>(rgb & 0xffffffu));
+    std::string text = "#000000";
+    for (std::size_t digit = 6; digit > 0; --digit, rgb >>= 4)
+        text[digit] = "0123456789abcdef"[rgb & 0xfu];
     return text;
 }
 
@@ -544,9 +544,7 @@ void TForm1::watchDensity()
     if (!density_.isNull())
         offChange(density_, densityHandler_);
     const double ratio = val::global("window")["devicePixelRatio"].as<double>();
-    char query[64];
-    std::snprintf(query, sizeof query, "(resolution: %gdppx)", ratio);
-    density_ = val::global("window").call<val>("matchMedia", val(std::string(query)));
+    density_ = val::global("window").call<val>("matchMedia", val("(resolution: " + decimal(ratio) + "dppx)"));
     densityHandler_ = handler(Event::DensityChanged, 0);
     onChange(density_, densityHandler_);
 }
@@ -766,7 +764,14 @@ void TForm1::showError(const std::string& title, const std::string& text)
 
 bool TForm1::showErrorWaitsForClose() const { return false; }
 
-std::uint32_t TForm1::clockSeed() const { return tavorlin::clockSeed(); }
+std::uint32_t TForm1::clockSeed() const
+{
+    // The steady clock's nanoseconds, read from the page's clock as the
+    // standard library reads it: through the library, the script would also
+    // carry its error path for a clock that fails (an error class and the C
+    // library's formatted output), several kilobytes.
+    return static_cast<std::uint32_t>(static_cast<long long>(emscripten_get_now() * 1e6));
+}
 
 tavorlin::Size TForm1::paintBoxSize() const { return box_; }
 
