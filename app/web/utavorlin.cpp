@@ -15,6 +15,7 @@
 #include <iterator>
 #include <optional>
 #include <string>
+#include <wasm_simd128.h>
 
 namespace form = tavorlin::form;
 using emscripten::val;
@@ -144,6 +145,23 @@ tavorlin::FieldKey fieldKeyOf(const std::string& key)
     if (isEnter(key))
         return tavorlin::FieldKey::Enter;
     return typesCharacter(key) ? tavorlin::FieldKey::Character : tavorlin::FieldKey::Other;
+}
+
+// 0xffRRGGBB pixels to the canvas's bytes R, G, B, A; four at a time, as
+// this file is built for size, which leaves a plain loop unvectorised.
+void toCanvasBytes(const tavorlin::Pixel* from, int count, std::uint32_t* to)
+{
+    int i = 0;
+    for (; i + 4 <= count; i += 4) {
+        const v128_t pixels = wasm_v128_load(from + i);
+        const v128_t bytes =
+            wasm_i8x16_shuffle(pixels, pixels, 2, 1, 0, 3, 6, 5, 4, 7, 10, 9, 8, 11, 14, 13, 12, 15);
+        wasm_v128_store(to + i, wasm_v128_or(bytes, wasm_u32x4_const_splat(0xff000000u)));
+    }
+    for (; i < count; ++i) {
+        const tavorlin::Pixel p = from[i];
+        to[i] = 0xff000000u | ((p & 0xffu) << 16) | (p & 0xff00u) | ((p >> 16) & 0xffu);
+    }
 }
 
 // What the page's listeners hold: the window their events go to.
@@ -797,14 +815,8 @@ void TForm1::showPixels(const tavorlin::PixelImage& image, const tavorlin::Regio
         const int height = part.height();
         rgba_.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
         std::uint32_t* out = rgba_.data();
-        for (int y = part.top; y < part.bottom; ++y) {
-            const tavorlin::Pixel* row = image.row(y);
-            for (int x = part.left; x < part.right; ++x) {
-                const tavorlin::Pixel p = row[x];
-                // 0xffRRGGBB to the bytes R, G, B, A.
-                *out++ = 0xff000000u | ((p & 0xffu) << 16) | (p & 0xff00u) | ((p >> 16) & 0xffu);
-            }
-        }
+        for (int y = part.top; y < part.bottom; ++y, out += width)
+            toCanvasBytes(image.row(y) + part.left, width, out);
         // Taken only now: making room for the pixels may have moved the memory.
         val memory = val::module_property("HEAPU8")["buffer"];
         val bytes = val::global("Uint8ClampedArray")
