@@ -113,16 +113,20 @@ for (const [what, wasm, cpp] of rows)
 // ---- The page's size and its first picture, each against its goal.
 
 // From the start of the navigation to the first picture's pixels on the canvas, on loopback,
-// median of 10 loads, each in a new page of the engine. The machine's load goes with the
-// figure: on a busy machine it is longer.
+// median of 10 loads, each in a new page of the engine. The engine is one of its own, which
+// the pages before left no work to finish, warmed by one load first, as a browser in use
+// is. The machine's load goes with the figure: on a busy machine it is longer.
 const firstPictureGoal = 50;
 async function firstPicture() {
+    const own = await launch();
     const loads = [];
-    for (let i = 0; i < 10; ++i) {
-        const page = await openPage(browser, server.url);
-        loads.push(await page.evaluate(() => window.tavorlinSeen.firstPaint));
+    for (let i = 0; i <= 10; ++i) {
+        const page = await openPage(own, server.url);
+        if (i > 0)
+            loads.push(await page.evaluate(() => window.tavorlinSeen.firstPaint));
         await page.close();
     }
+    await own.close();
     const figure = median(loads);
     console.log(`\nNavigation to the first picture in ${engine} (loopback, median of 10): ${figure.toFixed(0)} ms,` +
                 ` goal ≤ ${firstPictureGoal} ms: ${figure <= firstPictureGoal ? 'met' : 'missed'}` +
