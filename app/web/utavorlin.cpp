@@ -164,25 +164,20 @@ void toCanvasBytes(const tavorlin::Pixel* from, int count, std::uint32_t* to)
     }
 }
 
-// What the page's listeners hold: the window their events go to.
-class EventSink {
-public:
-    explicit EventSink(TForm1* window) : window_(window) {}
-    void handle(int event, int index, val domEvent) const
-    {
-        if (window_)
-            window_->handleEvent(event, index, domEvent);
-    }
-    // A resize observer's report comes with the observer.
-    void resized(val entries, val /*observer*/) const
-    {
-        handle(static_cast<int>(TForm1::Event::PaintBoxResized), 0, entries);
-    }
-    void detach() { window_ = nullptr; }
+// The page's listeners hold an object that names the window their events go
+// to, by its address, and these two functions of the script's module: plain
+// functions, so the script carries no machinery for C++ objects in it.
+void passEvent(val sink, int event, int index, val domEvent)
+{
+    if (auto* window = reinterpret_cast<TForm1*>(sink["form"].as<std::uintptr_t>()))
+        window->handleEvent(event, index, domEvent);
+}
 
-private:
-    TForm1* window_;
-};
+// A resize observer's report comes with the observer.
+void passResize(val sink, val entries, val /*observer*/)
+{
+    passEvent(sink, static_cast<int>(TForm1::Event::PaintBoxResized), 0, entries);
+}
 
 } // namespace
 
@@ -311,8 +306,9 @@ struct TForm1::Builder {
 };
 
 TForm1::TForm1()
-    : FormCore(*this, tavorlin::processRandom()), document_(val::global("document")), events_(EventSink(this))
+    : FormCore(*this, tavorlin::processRandom()), document_(val::global("document")), events_(val::object())
 {
+    events_.set("form", reinterpret_cast<std::uintptr_t>(this));
     document_.set("title", val(form::Title));
     createControls();
     coarsePointer_ = val::global("window").call<val>("matchMedia", val("(pointer: coarse)"));
@@ -349,7 +345,8 @@ TForm1::TForm1()
     // The observer reports the paint box's size once now, which is the first
     // showing, and again after every change. It watches the CSS box, which
     // every engine reports; the density has its own watch.
-    observer_ = val::global("ResizeObserver").new_(events_["resized"].call<val>("bind", events_));
+    observer_ = val::global("ResizeObserver")
+                    .new_(val::module_property("passResize").call<val>("bind", val::null(), events_));
     observer_.call<void>("observe", Paintbox1);
 }
 
@@ -358,7 +355,7 @@ TForm1::~TForm1()
     // Only a window that failed while it was built goes before the page:
     // what it built goes with it, and what the page still reports reaches
     // nothing.
-    events_.call<void>("detach");
+    events_.set("form", 0);
     if (!observer_.isNull())
         observer_.call<void>("disconnect");
     if (!Form1.isNull())
@@ -395,7 +392,8 @@ void TForm1::createControls()
 
 val TForm1::handler(Event event, int index) const
 {
-    return events_["handle"].call<val>("bind", events_, static_cast<int>(event), index);
+    return val::module_property("passEvent")
+        .call<val>("bind", val::null(), events_, static_cast<int>(event), index);
 }
 
 void TForm1::listen(val target, const char* type, Event event, int index)
@@ -844,8 +842,6 @@ void TForm1::describePicture(const std::string& text, bool announce)
 
 EMSCRIPTEN_BINDINGS(tavorlin_window)
 {
-    emscripten::class_<EventSink>("EventSink")
-        .function("handle", &EventSink::handle)
-        .function("resized", &EventSink::resized)
-        .function("detach", &EventSink::detach);
+    emscripten::function("passEvent", &passEvent);
+    emscripten::function("passResize", &passResize);
 }
