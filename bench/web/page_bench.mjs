@@ -128,14 +128,15 @@ async function firstPicture() {
     }
     await own.close();
     const figure = median(loads);
-    console.log(`\nNavigation to the first picture in ${engine} (loopback, median of 10): ${figure.toFixed(0)} ms,` +
+    console.log(`\nNavigation to the first picture in ${engine} (loopback, median of 10): ${figure.toFixed(1)} ms,` +
                 ` goal ≤ ${firstPictureGoal} ms: ${figure <= firstPictureGoal ? 'met' : 'missed'}` +
                 ` (fastest ${Math.min(...loads).toFixed(0)} ms, slowest ${Math.max(...loads).toFixed(0)} ms;` +
                 ` load average ${loadavg()[0].toFixed(1)} on ${availableParallelism()} cores)`);
 }
 
-// The five files as a server sends them gzipped (zlib at level 9, as gzip -9). The script
-// carries the WebAssembly gzipped, written as base64: its one long string.
+// The five files as a server sends them gzipped (zlib at its best level, 9; GNU gzip -9
+// makes the script about 1.5 % larger). The script carries the WebAssembly gzipped,
+// written as base64: its one long string.
 const pageSizeGoal = 50 * 1024;
 function pageSize() {
     const gz = (bytes) => gzipSync(bytes, { level: 9 }).length;
@@ -146,7 +147,7 @@ function pageSize() {
     const packed = Buffer.from(inside[1], 'base64');
     const wasm = gunzipSync(packed);
     const glue = Buffer.from(script.replace(inside[1], ''), 'latin1');
-    console.log('\n| File | Raw | gzip -9 |');
+    console.log('\n| File | Raw | gzipped (zlib, level 9) |');
     console.log('|---|---|---|');
     for (const name of files) {
         console.log(`| ${name} | ${kib(bytes[name].length)} | ${kib(gz(bytes[name]))} |`);
