@@ -12,7 +12,11 @@ include(${TAVORLIN_EMSCRIPTEN_ROOT}/cmake/Modules/Platform/Emscripten.cmake)
 # finds them by itself; another node (one from nodesource, say) looks only in the
 # folders NODE_PATH names, so every link is given them.
 set(TAVORLIN_DEBIAN_NODE_MODULES /usr/share/nodejs)
-set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env "NODE_PATH=${TAVORLIN_DEBIAN_NODE_MODULES}:$ENV{NODE_PATH}")
+# The page's script goes through the closure compiler that tools/web/package-lock.json
+# pins (Debian's is too old for emcc), installed by tools/web.sh.
+set(TAVORLIN_CLOSURE_COMPILER ${CMAKE_CURRENT_LIST_DIR}/../tools/web/node_modules/.bin/google-closure-compiler)
+set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env "NODE_PATH=${TAVORLIN_DEBIAN_NODE_MODULES}:$ENV{NODE_PATH}"
+                              "EM_CLOSURE_COMPILER=${TAVORLIN_CLOSURE_COMPILER}")
 
 # The window's events catch what a generation throws, through emscripten's
 # exceptions in JavaScript rather than WebAssembly's own: WebKit's interpreter

@@ -59,18 +59,20 @@ DEPENDS=(
     "wixl <!nocheck>"
     "msitools <!nocheck>"
     # The page's tests: the three browser engines they drive (WebKitGTK through its
-    # WebDriver, under xvfb) and the client that installs the drivers
-    # (tests/web/package.json); node comes with emscripten
+    # WebDriver, under xvfb); npm (below) installs the drivers (tests/web/package.json)
     "chromium <!nocheck>"
     "firefox-esr <!nocheck>"
     "webkit2gtk-driver <!nocheck>"
-    "npm <!nocheck>"
 )
 
 # The page in the browser (tools/web.sh, tools/run.sh --web): Debian's emscripten, which
-# brings node and python3 along.
+# brings node and python3 along; the client that installs the closure compiler
+# (tools/web/package.json) and the tests' drivers; zopfli, which packs the WebAssembly
+# inside the script.
 WEB_DEPENDS=(
     emscripten
+    npm
+    zopfli
 )
 
 # install_deps [nocheck|web]: installs the packages of DEPENDS and WEB_DEPENDS that are

@@ -24,6 +24,12 @@ web_build() {
     cmake --build "$TAVORLIN_WEB_BUILD" -j"$(nproc)" "$@"
 }
 
+# The closure compiler that makes the script small, exactly as tools/web/package-lock.json
+# has it: a native program on x86-64 Linux, elsewhere its Java edition.
+web_build_packages() {
+    npm ci --prefix tools/web --no-audit --no-fund --loglevel=error
+}
+
 # The tests' drivers and axe-core, exactly as tests/web/package-lock.json has them; the
 # drivers use Debian's browsers and download none of their own.
 web_test_packages() {
@@ -41,11 +47,13 @@ web_main() {
     case "$command" in
     build)
         install_deps web
+        web_build_packages
         web_configure
         web_build
         ;;
     test)
         install_deps
+        web_build_packages
         web_configure -DBUILD_TESTING=ON
         web_build
         web_test_packages
@@ -53,6 +61,7 @@ web_main() {
         ;;
     serve)
         install_deps web
+        web_build_packages
         web_configure
         web_build --target tavorlin-bilder-web web_zip
         local port=${TAVORLIN_WEB_PORT:-8019}
@@ -62,6 +71,7 @@ web_main() {
         ;;
     bench)
         install_deps
+        web_build_packages
         web_configure -DBUILD_TESTING=ON -DTAVORLIN_BUILD_BENCH=ON
         web_build
         web_test_packages

@@ -117,10 +117,10 @@ public:
     // same item chosen again, which only re-marks it).
     virtual void focusItem(int item) = 0;
     // A reading of the clock, taken once, in FormCreate, to seed the random
-    // source: tavorlin::clockSeed() (random_source.h) on every platform, the
-    // finest steady tick count the standard library reaches there, so that
-    // two starts close together differ. It is also where a test sets a
-    // known seed.
+    // source: tavorlin::clockSeed() (random_source.h), the finest steady tick
+    // count the standard library reaches there (the page reads the same
+    // clock itself), so that two starts close together differ. It is also
+    // where a test sets a known seed.
     virtual std::uint32_t clockSeed() const = 0;
     // The paint box's size in logical pixels, now; 0 x 0 while it has none.
     // Called whenever a picture is composed. A logical pixel is the unit the

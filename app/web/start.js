@@ -31,6 +31,9 @@
             lacks.push('matchMedia');
         if (typeof Promise !== 'function')
             lacks.push('Promise');
+        // The WebAssembly comes gzipped inside the window's script.
+        if (typeof DecompressionStream !== 'function')
+            lacks.push('DecompressionStream');
         return lacks;
     }
 

@@ -10,30 +10,31 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <emscripten/bind.h>
+#include <emscripten/emscripten.h>
 #include <iterator>
 #include <optional>
 #include <string>
+#include <wasm_simd128.h>
 
 namespace form = tavorlin::form;
 using emscripten::val;
 
 namespace {
 
+// A number as the page writes it. Through the C library's formatted output
+// it would bring several kilobytes of code into the script for three uses.
+std::string decimal(double value) { return val(value).call<std::string>("toString"); }
+
 std::string px(int pixels) { return std::to_string(pixels) + "px"; }
 
-std::string px(double pixels)
-{
-    char text[32];
-    std::snprintf(text, sizeof text, "%.10gpx", pixels);
-    return text;
-}
+std::string px(double pixels) { return decimal(pixels) + "px"; }
 
 std::string cssColour(form::Rgb rgb)
 {
-    char text[8];
-    std::snprintf(text, sizeof text, "#%06x", static_cast<unsigned>(rgb & 0xffffffu));
+    std::string text = "#000000";
+    for (std::size_t digit = 6; digit > 0; --digit, rgb >>= 4)
+        text[digit] = "0123456789abcdef"[rgb & 0xfu];
     return text;
 }
 
@@ -146,25 +147,37 @@ tavorlin::FieldKey fieldKeyOf(const std::string& key)
     return typesCharacter(key) ? tavorlin::FieldKey::Character : tavorlin::FieldKey::Other;
 }
 
-// What the page's listeners hold: the window their events go to.
-class EventSink {
-public:
-    explicit EventSink(TForm1* window) : window_(window) {}
-    void handle(int event, int index, val domEvent) const
-    {
-        if (window_)
-            window_->handleEvent(event, index, domEvent);
+// 0xffRRGGBB pixels to the canvas's bytes R, G, B, A; four at a time, as
+// this file is built for size, which leaves a plain loop unvectorised.
+void toCanvasBytes(const tavorlin::Pixel* from, int count, std::uint32_t* to)
+{
+    int i = 0;
+    for (; i + 4 <= count; i += 4) {
+        const v128_t pixels = wasm_v128_load(from + i);
+        const v128_t bytes =
+            wasm_i8x16_shuffle(pixels, pixels, 2, 1, 0, 3, 6, 5, 4, 7, 10, 9, 8, 11, 14, 13, 12, 15);
+        wasm_v128_store(to + i, wasm_v128_or(bytes, wasm_u32x4_const_splat(0xff000000u)));
     }
-    // A resize observer's report comes with the observer.
-    void resized(val entries, val /*observer*/) const
-    {
-        handle(static_cast<int>(TForm1::Event::PaintBoxResized), 0, entries);
+    for (; i < count; ++i) {
+        const tavorlin::Pixel p = from[i];
+        to[i] = 0xff000000u | ((p & 0xffu) << 16) | (p & 0xff00u) | ((p >> 16) & 0xffu);
     }
-    void detach() { window_ = nullptr; }
+}
 
-private:
-    TForm1* window_;
-};
+// The page's listeners hold an object that names the window their events go
+// to, by its address, and these two functions of the script's module: plain
+// functions, so the script carries no machinery for C++ objects in it.
+void passEvent(val sink, int event, int index, val domEvent)
+{
+    if (auto* window = reinterpret_cast<TForm1*>(sink["form"].as<std::uintptr_t>()))
+        window->handleEvent(event, index, domEvent);
+}
+
+// A resize observer's report comes with the observer.
+void passResize(val sink, val entries, val /*observer*/)
+{
+    passEvent(sink, static_cast<int>(TForm1::Event::PaintBoxResized), 0, entries);
+}
 
 } // namespace
 
@@ -293,8 +306,9 @@ struct TForm1::Builder {
 };
 
 TForm1::TForm1()
-    : FormCore(*this, tavorlin::processRandom()), document_(val::global("document")), events_(EventSink(this))
+    : FormCore(*this, tavorlin::processRandom()), document_(val::global("document")), events_(val::object())
 {
+    events_.set("form", reinterpret_cast<std::uintptr_t>(this));
     document_.set("title", val(form::Title));
     createControls();
     coarsePointer_ = val::global("window").call<val>("matchMedia", val("(pointer: coarse)"));
@@ -331,7 +345,8 @@ TForm1::TForm1()
     // The observer reports the paint box's size once now, which is the first
     // showing, and again after every change. It watches the CSS box, which
     // every engine reports; the density has its own watch.
-    observer_ = val::global("ResizeObserver").new_(events_["resized"].call<val>("bind", events_));
+    observer_ = val::global("ResizeObserver")
+                    .new_(val::module_property("passResize").call<val>("bind", val::null(), events_));
     observer_.call<void>("observe", Paintbox1);
 }
 
@@ -340,7 +355,7 @@ TForm1::~TForm1()
     // Only a window that failed while it was built goes before the page:
     // what it built goes with it, and what the page still reports reaches
     // nothing.
-    events_.call<void>("detach");
+    events_.set("form", 0);
     if (!observer_.isNull())
         observer_.call<void>("disconnect");
     if (!Form1.isNull())
@@ -377,7 +392,8 @@ void TForm1::createControls()
 
 val TForm1::handler(Event event, int index) const
 {
-    return events_["handle"].call<val>("bind", events_, static_cast<int>(event), index);
+    return val::module_property("passEvent")
+        .call<val>("bind", val::null(), events_, static_cast<int>(event), index);
 }
 
 void TForm1::listen(val target, const char* type, Event event, int index)
@@ -544,9 +560,7 @@ void TForm1::watchDensity()
     if (!density_.isNull())
         offChange(density_, densityHandler_);
     const double ratio = val::global("window")["devicePixelRatio"].as<double>();
-    char query[64];
-    std::snprintf(query, sizeof query, "(resolution: %gdppx)", ratio);
-    density_ = val::global("window").call<val>("matchMedia", val(std::string(query)));
+    density_ = val::global("window").call<val>("matchMedia", val("(resolution: " + decimal(ratio) + "dppx)"));
     densityHandler_ = handler(Event::DensityChanged, 0);
     onChange(density_, densityHandler_);
 }
@@ -766,7 +780,14 @@ void TForm1::showError(const std::string& title, const std::string& text)
 
 bool TForm1::showErrorWaitsForClose() const { return false; }
 
-std::uint32_t TForm1::clockSeed() const { return tavorlin::clockSeed(); }
+std::uint32_t TForm1::clockSeed() const
+{
+    // The steady clock's nanoseconds, read from the page's clock as the
+    // standard library reads it: through the library, the script would also
+    // carry its error path for a clock that fails (an error class and the C
+    // library's formatted output), several kilobytes.
+    return static_cast<std::uint32_t>(static_cast<long long>(emscripten_get_now() * 1e6));
+}
 
 tavorlin::Size TForm1::paintBoxSize() const { return box_; }
 
@@ -792,14 +813,8 @@ void TForm1::showPixels(const tavorlin::PixelImage& image, const tavorlin::Regio
         const int height = part.height();
         rgba_.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
         std::uint32_t* out = rgba_.data();
-        for (int y = part.top; y < part.bottom; ++y) {
-            const tavorlin::Pixel* row = image.row(y);
-            for (int x = part.left; x < part.right; ++x) {
-                const tavorlin::Pixel p = row[x];
-                // 0xffRRGGBB to the bytes R, G, B, A.
-                *out++ = 0xff000000u | ((p & 0xffu) << 16) | (p & 0xff00u) | ((p >> 16) & 0xffu);
-            }
-        }
+        for (int y = part.top; y < part.bottom; ++y, out += width)
+            toCanvasBytes(image.row(y) + part.left, width, out);
         // Taken only now: making room for the pixels may have moved the memory.
         val memory = val::module_property("HEAPU8")["buffer"];
         val bytes = val::global("Uint8ClampedArray")
@@ -827,8 +842,6 @@ void TForm1::describePicture(const std::string& text, bool announce)
 
 EMSCRIPTEN_BINDINGS(tavorlin_window)
 {
-    emscripten::class_<EventSink>("EventSink")
-        .function("handle", &EventSink::handle)
-        .function("resized", &EventSink::resized)
-        .function("detach", &EventSink::detach);
+    emscripten::function("passEvent", &passEvent);
+    emscripten::function("passResize", &passResize);
 }

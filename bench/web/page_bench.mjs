@@ -9,10 +9,10 @@
 
 import { execFileSync, spawnSync } from 'node:child_process';
 import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
-import { tmpdir } from 'node:os';
+import { availableParallelism, loadavg, tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { gzipSync } from 'node:zlib';
+import { gunzipSync, gzipSync } from 'node:zlib';
 
 const [webBuild, nativeBuild] = process.argv.slice(2);
 if (!webBuild || !nativeBuild) {
@@ -110,36 +110,59 @@ console.log('|---|---|---|');
 for (const [what, wasm, cpp] of rows)
     console.log(`| ${what} | ${both(wasm, cpp, 'best')} | ${both(wasm, cpp, 'median')} |`);
 
-// From the start of the navigation to the first picture's pixels on the canvas, on loopback.
-{
+// ---- The page's size and its first picture, each against its goal.
+
+// From the start of the navigation to the first picture's pixels on the canvas, on loopback,
+// median of 10 loads, each in a new page of the engine. The engine is one of its own, which
+// the pages before left no work to finish, warmed by one load first, as a browser in use
+// is. The machine's load goes with the figure: on a busy machine it is longer.
+const firstPictureGoal = 50;
+async function firstPicture() {
+    const own = await launch();
     const loads = [];
-    for (let i = 0; i < 10; ++i) {
-        const page = await openPage(browser, server.url);
-        loads.push(await page.evaluate(() => window.tavorlinSeen.firstPaint));
+    for (let i = 0; i <= 10; ++i) {
+        const page = await openPage(own, server.url);
+        if (i > 0)
+            loads.push(await page.evaluate(() => window.tavorlinSeen.firstPaint));
         await page.close();
     }
-    console.log(`\nPage load to the first picture in ${engine} (loopback, median of 10): ${median(loads).toFixed(0)} ms` +
-                ` (fastest ${Math.min(...loads).toFixed(0)} ms, slowest ${Math.max(...loads).toFixed(0)} ms)`);
+    await own.close();
+    const figure = median(loads);
+    console.log(`\nNavigation to the first picture in ${engine} (loopback, median of 10): ${figure.toFixed(1)} ms,` +
+                ` goal ≤ ${firstPictureGoal} ms: ${figure <= firstPictureGoal ? 'met' : 'missed'}` +
+                ` (fastest ${Math.min(...loads).toFixed(0)} ms, slowest ${Math.max(...loads).toFixed(0)} ms;` +
+                ` load average ${loadavg()[0].toFixed(1)} on ${availableParallelism()} cores)`);
 }
 
-// The script carries the WebAssembly as base64: both counted alone and together.
-{
-    const script = readFileSync(join(site, 'tavorlin-bilder.js'));
-    const text = script.toString('latin1');
-    const found = /data:application\/octet-stream;base64,([A-Za-z0-9+/=]+)/.exec(text);
-    const wasm = Buffer.from(found[1], 'base64');
-    const glue = Buffer.from(text.replace(found[1], ''), 'latin1');
+// The five files as a server sends them gzipped (zlib at its best level, 9; GNU gzip -9
+// makes the script about 1.5 % larger). The script carries the WebAssembly gzipped,
+// written as base64: its one long string.
+const pageSizeGoal = 50 * 1024;
+function pageSize() {
     const gz = (bytes) => gzipSync(bytes, { level: 9 }).length;
-    console.log('\n| File | Raw | gzip -9 |');
+    const files = ['index.html', 'start.js', 'tavorlin-bilder.js', 'tavorlin.css', 'tavorlin.svg'];
+    const bytes = Object.fromEntries(files.map((name) => [name, readFileSync(join(site, name))]));
+    const script = bytes['tavorlin-bilder.js'].toString('latin1');
+    const inside = /["']([A-Za-z0-9+/]{1000,}={0,2})["']/.exec(script);
+    const packed = Buffer.from(inside[1], 'base64');
+    const wasm = gunzipSync(packed);
+    const glue = Buffer.from(script.replace(inside[1], ''), 'latin1');
+    console.log('\n| File | Raw | gzipped (zlib, level 9) |');
     console.log('|---|---|---|');
-    console.log(`| tavorlin-bilder.js as shipped (script with the WebAssembly inside) | ${kib(script.length)} | ${kib(gz(script))} |`);
-    console.log(`| of which the WebAssembly, as a .wasm file would hold it | ${kib(wasm.length)} | ${kib(gz(wasm))} |`);
-    console.log(`| of which the script without it | ${kib(glue.length)} | ${kib(gz(glue))} |`);
-    for (const other of ['index.html', 'tavorlin.css', 'tavorlin.svg']) {
-        const bytes = readFileSync(join(site, other));
-        console.log(`| ${other} | ${kib(bytes.length)} | ${kib(gz(bytes))} |`);
+    for (const name of files) {
+        console.log(`| ${name} | ${kib(bytes[name].length)} | ${kib(gz(bytes[name]))} |`);
+        if (name === 'tavorlin-bilder.js') {
+            console.log(`| of which the WebAssembly, raw and zopfli-gzipped as the script carries it | ${kib(wasm.length)} | ${kib(packed.length)} |`);
+            console.log(`| of which the script without it | ${kib(glue.length)} | ${kib(gz(glue))} |`);
+        }
     }
+    const total = files.reduce((sum, name) => sum + gz(bytes[name]), 0);
+    console.log(`\nThe page, all five files gzipped: ${kib(total)}, goal ≤ ${kib(pageSizeGoal)}:` +
+                ` ${total <= pageSizeGoal ? 'met' : 'missed'}`);
 }
+
+await firstPicture();
+pageSize();
 
 // 10,000 pictures in one page: the WebAssembly memory must not grow past its
 // size after the first few.

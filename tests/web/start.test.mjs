@@ -10,7 +10,7 @@ import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:f
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, test } from 'node:test';
-import { engine, failingSite, openPage, pageTests, site } from './page.mjs';
+import { canvasHash, cases, engine, failingSite, hashCase, openPage, pageTests, site } from './page.mjs';
 
 const throwingSite = process.env.TAVORLIN_THROWING_SITE;
 const throwing = pageTests(throwingSite);
@@ -92,4 +92,39 @@ test(`${engine}: without WebAssembly the page says so in German, from a server a
         assertExplained(await startFailure(page), /kein WebAssembly/);
         await page.close();
     }
+});
+
+// The page served with a script ahead of its own that takes away what the
+// address names (`without=DecompressionStream`, `without=Uint8Array.fromBase64`),
+// as from an engine that lacks it.
+function withoutFeatures(folder) {
+    const copy = mkdtempSync(join(tmpdir(), 'tavorlin-without-'));
+    cpSync(folder, copy, { recursive: true });
+    writeFileSync(join(copy, 'without.js'), `for (const name of new URLSearchParams(location.search).getAll('without')) {
+    const [owner, key] = name.includes('.') ? name.split('.') : ['', name];
+    delete (owner ? window[owner] : window)[key];
+}
+`);
+    const html = readFileSync(join(folder, 'index.html'), 'utf8');
+    const at = html.indexOf('<script src="start.js"');
+    assert.ok(at >= 0, 'index.html loads start.js');
+    writeFileSync(join(copy, 'index.html'), `${html.slice(0, at)}<script src="without.js"></script>${html.slice(at)}`);
+    after(() => rmSync(copy, { recursive: true, force: true }));
+    return copy;
+}
+const without = pageTests(withoutFeatures(site));
+const lacking = (url, feature) => `${url}?without=${feature}`;
+
+test(`${engine}: without DecompressionStream, which unpacks the window's code, the page names it`, async () => {
+    const page = await openPage(without.browser, lacking(without.url, 'DecompressionStream'), { picture: false });
+    await waitForFailure(page);
+    assertExplained(await startFailure(page), /fehlt, was die Seite braucht: DecompressionStream\./);
+});
+
+test(`${engine}: without the engine's own base64 decoder the page decodes its code itself and draws`, async () => {
+    const page = await openPage(without.browser, lacking(without.url, 'Uint8Array.fromBase64'));
+    assert.equal(await page.evaluate(() => typeof Uint8Array.fromBase64), 'undefined');
+    assert.equal(await canvasHash(page), hashCase(cases.pageSeed, 810, 665, 2).hash);
+    assert.equal(await startFailure(page), null);
+    assert.deepEqual(await page.errors(), []);
 });
