@@ -77,6 +77,7 @@ private:
     void watchDensity();
     void densityChanged();
     void fitBackingStore();
+    static emscripten::val drawingContext(emscripten::val canvas);
     void paint();
     void windowKey(emscripten::val domEvent);
     void itemKey(int item, emscripten::val domEvent);
@@ -126,14 +127,15 @@ private:
     // The picture at its own size, drawn from here to the canvas when the
     // screen's density makes one picture pixel several of the canvas's.
     emscripten::val picture_ = emscripten::val::null();
+    // The 2D contexts of the paint box's canvas and of the picture's.
+    emscripten::val screen_ = emscripten::val::null();
+    emscripten::val pictureContext_ = emscripten::val::null();
     emscripten::val audio_ = emscripten::val::null();
     // What one notch of a mouse wheel reports, in pixels and in lines.
     static constexpr double WheelNotchPixels = 100;
     static constexpr double WheelNotchLines = 3;
     // A field's step buttons, over its right end.
     static constexpr int StepButtonWidth = 14;
-    // The picture's pixels in the canvas's byte order, for one copy to the screen.
-    std::vector<std::uint32_t> rgba_;
     // The paint box is on screen from its first paint request on; the
     // picture made at creation is never seen.
     bool shown_ = false;
