@@ -591,9 +591,11 @@ val TForm1::drawingContext(val canvas)
 {
     // Every picture is put into the canvas from memory. A canvas the engine
     // keeps in memory takes that as a copy; an accelerated one (WebKit's by
-    // default) uploads a texture at every put.
+    // default) uploads a texture at every put. Every pixel is opaque, and an
+    // opaque canvas takes them without premultiplying (Chromium).
     val options = val::object();
     options.set("willReadFrequently", true);
+    options.set("alpha", false);
     return canvas.call<val>("getContext", val("2d"), options);
 }
 
