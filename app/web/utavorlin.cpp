@@ -807,10 +807,13 @@ void TForm1::showPixels(const tavorlin::PixelImage& image, const tavorlin::Regio
     // each as a block of the screen's pixels, never smoothed.
     const bool scaled = !picture_.isNull();
     val& context = scaled ? pictureContext_ : screen_;
-    if (scaled)
+    double sx = 1;
+    double sy = 1;
+    if (scaled) {
         screen_.set("imageSmoothingEnabled", false);
-    const double sx = Paintbox1["width"].as<double>() / box_.width;
-    const double sy = Paintbox1["height"].as<double>() / box_.height;
+        sx = Paintbox1["width"].as<double>() / box_.width;
+        sy = Paintbox1["height"].as<double>() / box_.height;
+    }
     for (const tavorlin::Rect& wanted : area) {
         const tavorlin::Rect part = wanted.intersected(image.rect());
         if (part.isEmpty())
