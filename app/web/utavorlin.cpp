@@ -795,13 +795,20 @@ void TForm1::showPixels(const tavorlin::PixelImage& image, const tavorlin::Regio
         return;
     // The image's pixels are in the canvas's byte order: the canvas takes
     // them from the WebAssembly memory as they are, each part in one copy.
-    // The view is made anew each time, as growing the memory detaches it.
-    const auto bytes = static_cast<std::size_t>(image.width()) * static_cast<std::size_t>(image.height()) * 4;
-    const val pixels = val::global("ImageData")
-                           .new_(val::global("Uint8ClampedArray")
-                                     .new_(val::module_property("HEAPU8")["buffer"],
-                                           reinterpret_cast<std::uintptr_t>(image.constBits()), bytes),
-                                 image.width(), image.height());
+    const std::size_t memory = __builtin_wasm_memory_size(0);
+    if (pixels_.isNull() || pixelsAt_ != image.constBits() || pixelsSize_ != image.size() ||
+        pixelsMemory_ != memory) {
+        const auto bytes =
+            static_cast<std::size_t>(image.width()) * static_cast<std::size_t>(image.height()) * 4;
+        pixels_ = val::global("ImageData")
+                      .new_(val::global("Uint8ClampedArray")
+                                .new_(val::module_property("HEAPU8")["buffer"],
+                                      reinterpret_cast<std::uintptr_t>(image.constBits()), bytes),
+                            image.width(), image.height());
+        pixelsAt_ = image.constBits();
+        pixelsSize_ = image.size();
+        pixelsMemory_ = memory;
+    }
     // At a density of one the pixels go straight to the canvas; at another
     // they go to the picture's own canvas first and are drawn from there,
     // each as a block of the screen's pixels, never smoothed.
@@ -818,7 +825,7 @@ void TForm1::showPixels(const tavorlin::PixelImage& image, const tavorlin::Regio
         const tavorlin::Rect part = wanted.intersected(image.rect());
         if (part.isEmpty())
             continue;
-        context.call<void>("putImageData", pixels, 0, 0, part.left, part.top, part.width(), part.height());
+        context.call<void>("putImageData", pixels_, 0, 0, part.left, part.top, part.width(), part.height());
         if (scaled) {
             const auto at = [](int edge, double scale) { return static_cast<int>(edge * scale + 0.5); };
             const int left = at(part.left, sx);

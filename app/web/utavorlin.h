@@ -9,6 +9,7 @@
 #include "control_lookup.h"
 #include "form_core.h"
 #include "front_end.h"
+#include "pixel_image.h"
 
 #include <emscripten/val.h>
 #include <string_view>
@@ -130,6 +131,13 @@ private:
     // The 2D contexts of the paint box's canvas and of the picture's.
     emscripten::val screen_ = emscripten::val::null();
     emscripten::val pictureContext_ = emscripten::val::null();
+    // The kept bitmap's pixels as the canvas takes them, a view of the
+    // WebAssembly memory; made anew when the bitmap moves or the memory grows,
+    // which detaches every view of it.
+    emscripten::val pixels_ = emscripten::val::null();
+    const tavorlin::Pixel* pixelsAt_ = nullptr;
+    tavorlin::Size pixelsSize_{0, 0};
+    std::size_t pixelsMemory_ = 0;
     emscripten::val audio_ = emscripten::val::null();
     // What one notch of a mouse wheel reports, in pixels and in lines.
     static constexpr double WheelNotchPixels = 100;
