@@ -12,6 +12,7 @@
 #include "tavorlin_application.h"
 #include "utavorlin.h"
 
+#include <QFile>
 #include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
@@ -135,6 +136,40 @@ void BM_CopyFullHd(benchmark::State& state)
     }
 }
 BENCHMARK(BM_CopyFullHd)->Unit(benchmark::kMicrosecond);
+
+// Resident memory now, in KiB; -1 where the system does not tell.
+double residentKiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine())
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble();
+    return -1;
+}
+
+// (e) The memory over 10,000 presses with the values of (b): resident
+// memory after 10, 100, 1,000 and 10,000 of them, as counters, in one run.
+// Flat after the first few pictures is the goal.
+void BM_MemoryOver10000Presses(benchmark::State& state)
+{
+    typeInto(form->Spin1(), 100);
+    typeInto(form->Spin2(), 1000);
+    typeInto(form->Spin3(), 1000);
+    if (!resizePaintBoxTo(FullHd)) {
+        state.SkipWithError("the paint box did not reach 1920 x 1080");
+        return;
+    }
+    for (auto _ : state) {
+        for (int press = 1; press <= 10000; ++press) {
+            form->Button1->click();
+            if (press == 10 || press == 100 || press == 1000 || press == 10000)
+                state.counters["kib_after_" + std::to_string(press)] = residentKiB();
+        }
+    }
+}
+BENCHMARK(BM_MemoryOver10000Presses)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -53,6 +53,6 @@ private:
 };
 
 // The image pixel for a packed colour.
-constexpr Pixel toPixel(Colour c) { return 0xff000000u | (redOf(c) << 16) | (greenOf(c) << 8) | blueOf(c); }
+constexpr Pixel toPixel(Colour c) { return pixelOf(redOf(c), greenOf(c), blueOf(c)); }
 
 } // namespace tavorlin

@@ -16,7 +16,11 @@
 
 namespace tavorlin {
 
-// 0xffRRGGBB.
+// One opaque pixel in the byte order the platform shows without converting:
+// natively 0xffRRGGBB, the bytes B, G, R, A of Qt's Format_RGB32 and of a
+// 32-bit DIB; in the page 0xffBBGGRR, the bytes R, G, B, A of a canvas's
+// ImageData. Only the order differs: pixels are made and read through
+// pixelOf() and pixelRed(), pixelGreen(), pixelBlue() (below).
 using Pixel = std::uint32_t;
 
 // Fills rows, which is nearly all of a generation's time. Where wchar_t is a
@@ -37,11 +41,11 @@ inline void fillPixels(Pixel* first, std::size_t count, Pixel value)
     }
 }
 
-// A 32-bit image: rows top-down, each pixel 0xffRRGGBB in native byte order,
-// rows back to back without padding. That is the memory of a Format_RGB32
-// image in Qt and of a top-down 32-bit DIB on Windows, so either window shows
-// it in place. An image with no pixels, or one that could not be allocated,
-// is null and has the size 0 x 0.
+// A 32-bit image: rows top-down, each a Pixel, rows back to back without
+// padding. That is the memory of a Format_RGB32 image in Qt, of a top-down
+// 32-bit DIB on Windows and of a canvas's ImageData in the page, so each
+// window shows it in place. An image with no pixels, or one that could not
+// be allocated, is null and has the size 0 x 0.
 class PixelImage {
 public:
     PixelImage() = default;
@@ -87,5 +91,22 @@ private:
     int width_ = 0;
     int height_ = 0;
 };
+
+// The byte order of a Pixel.
+#if defined(__EMSCRIPTEN__)
+inline constexpr int PixelRedShift = 0;
+inline constexpr int PixelBlueShift = 16;
+#else
+inline constexpr int PixelRedShift = 16;
+inline constexpr int PixelBlueShift = 0;
+#endif
+
+constexpr Pixel pixelOf(std::uint32_t red, std::uint32_t green, std::uint32_t blue)
+{
+    return 0xff000000u | (red << PixelRedShift) | (green << 8) | (blue << PixelBlueShift);
+}
+constexpr std::uint32_t pixelRed(Pixel p) { return (p >> PixelRedShift) & 0xffu; }
+constexpr std::uint32_t pixelGreen(Pixel p) { return (p >> 8) & 0xffu; }
+constexpr std::uint32_t pixelBlue(Pixel p) { return (p >> PixelBlueShift) & 0xffu; }
 
 } // namespace tavorlin

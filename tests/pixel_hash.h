@@ -12,7 +12,8 @@
 namespace tavorlin::test_support {
 
 // FNV-1a 64 over the width, the height and every pixel, each as four bytes
-// from the lowest up, so the value does not depend on the machine's byte order.
+// from the lowest up, so the value does not depend on the machine's byte order;
+// a pixel as the word 0xffRRGGBB, whatever order the platform keeps it in.
 inline std::uint64_t pixelHash(const PixelImage& image)
 {
     std::uint64_t hash = 0xcbf29ce484222325u;
@@ -27,7 +28,7 @@ inline std::uint64_t pixelHash(const PixelImage& image)
     for (int y = 0; y < image.height(); ++y) {
         const Pixel* const row = image.row(y);
         for (int x = 0; x < image.width(); ++x)
-            add(row[x]);
+            add(0xff000000u | (pixelRed(row[x]) << 16) | (pixelGreen(row[x]) << 8) | pixelBlue(row[x]));
     }
     return hash;
 }

@@ -15,7 +15,6 @@
 #include <iterator>
 #include <optional>
 #include <string>
-#include <wasm_simd128.h>
 
 namespace form = tavorlin::form;
 using emscripten::val;
@@ -145,23 +144,6 @@ tavorlin::FieldKey fieldKeyOf(const std::string& key)
     if (isEnter(key))
         return tavorlin::FieldKey::Enter;
     return typesCharacter(key) ? tavorlin::FieldKey::Character : tavorlin::FieldKey::Other;
-}
-
-// 0xffRRGGBB pixels to the canvas's bytes R, G, B, A; four at a time, as
-// this file is built for size, which leaves a plain loop unvectorised.
-void toCanvasBytes(const tavorlin::Pixel* from, int count, std::uint32_t* to)
-{
-    int i = 0;
-    for (; i + 4 <= count; i += 4) {
-        const v128_t pixels = wasm_v128_load(from + i);
-        const v128_t bytes =
-            wasm_i8x16_shuffle(pixels, pixels, 2, 1, 0, 3, 6, 5, 4, 7, 10, 9, 8, 11, 14, 13, 12, 15);
-        wasm_v128_store(to + i, wasm_v128_or(bytes, wasm_u32x4_const_splat(0xff000000u)));
-    }
-    for (; i < count; ++i) {
-        const tavorlin::Pixel p = from[i];
-        to[i] = 0xff000000u | ((p & 0xffu) << 16) | (p & 0xff00u) | ((p >> 16) & 0xffu);
-    }
 }
 
 // The page's listeners hold an object that names the window their events go
@@ -589,16 +571,32 @@ void TForm1::fitBackingStore()
         Paintbox1.set("width", width);
     if (Paintbox1["height"].as<int>() != height)
         Paintbox1.set("height", height);
+    if (screen_.isNull())
+        screen_ = drawingContext(Paintbox1);
     if (width == box_.width && height == box_.height) {
-        picture_ = val::null();
+        picture_ = pictureContext_ = val::null();
         return;
     }
-    if (picture_.isNull())
+    if (picture_.isNull()) {
         picture_ = document_.call<val>("createElement", val("canvas"));
+        pictureContext_ = drawingContext(picture_);
+    }
     if (picture_["width"].as<int>() != box_.width)
         picture_.set("width", box_.width);
     if (picture_["height"].as<int>() != box_.height)
         picture_.set("height", box_.height);
+}
+
+val TForm1::drawingContext(val canvas)
+{
+    // Every picture is put into the canvas from memory. A canvas the engine
+    // keeps in memory takes that as a copy; an accelerated one (WebKit's by
+    // default) uploads a texture at every put. Every pixel is opaque, and an
+    // opaque canvas takes them without premultiplying (Chromium).
+    val options = val::object();
+    options.set("willReadFrequently", true);
+    options.set("alpha", false);
+    return canvas.call<val>("getContext", val("2d"), options);
 }
 
 void TForm1::paint()
@@ -795,38 +793,45 @@ void TForm1::showPixels(const tavorlin::PixelImage& image, const tavorlin::Regio
 {
     if (!shown_ || image.isNull())
         return;
+    // The image's pixels are in the canvas's byte order: the canvas takes
+    // them from the WebAssembly memory as they are, each part in one copy.
+    const std::size_t memory = __builtin_wasm_memory_size(0);
+    if (pixels_.isNull() || pixelsAt_ != image.constBits() || pixelsSize_ != image.size() ||
+        pixelsMemory_ != memory) {
+        const auto bytes =
+            static_cast<std::size_t>(image.width()) * static_cast<std::size_t>(image.height()) * 4;
+        pixels_ = val::global("ImageData")
+                      .new_(val::global("Uint8ClampedArray")
+                                .new_(val::module_property("HEAPU8")["buffer"],
+                                      reinterpret_cast<std::uintptr_t>(image.constBits()), bytes),
+                            image.width(), image.height());
+        pixelsAt_ = image.constBits();
+        pixelsSize_ = image.size();
+        pixelsMemory_ = memory;
+    }
     // At a density of one the pixels go straight to the canvas; at another
     // they go to the picture's own canvas first and are drawn from there,
     // each as a block of the screen's pixels, never smoothed.
     const bool scaled = !picture_.isNull();
-    val context = (scaled ? picture_ : Paintbox1).call<val>("getContext", val("2d"));
-    val screen = scaled ? Paintbox1.call<val>("getContext", val("2d")) : val::null();
-    if (scaled)
-        screen.set("imageSmoothingEnabled", false);
-    const double sx = Paintbox1["width"].as<double>() / box_.width;
-    const double sy = Paintbox1["height"].as<double>() / box_.height;
+    val& context = scaled ? pictureContext_ : screen_;
+    double sx = 1;
+    double sy = 1;
+    if (scaled) {
+        screen_.set("imageSmoothingEnabled", false);
+        sx = Paintbox1["width"].as<double>() / box_.width;
+        sy = Paintbox1["height"].as<double>() / box_.height;
+    }
     for (const tavorlin::Rect& wanted : area) {
         const tavorlin::Rect part = wanted.intersected(image.rect());
         if (part.isEmpty())
             continue;
-        const int width = part.width();
-        const int height = part.height();
-        rgba_.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
-        std::uint32_t* out = rgba_.data();
-        for (int y = part.top; y < part.bottom; ++y, out += width)
-            toCanvasBytes(image.row(y) + part.left, width, out);
-        // Taken only now: making room for the pixels may have moved the memory.
-        val memory = val::module_property("HEAPU8")["buffer"];
-        val bytes = val::global("Uint8ClampedArray")
-                        .new_(memory, reinterpret_cast<std::uintptr_t>(rgba_.data()), rgba_.size() * 4);
-        context.call<void>("putImageData", val::global("ImageData").new_(bytes, width, height), part.left,
-                           part.top);
+        context.call<void>("putImageData", pixels_, 0, 0, part.left, part.top, part.width(), part.height());
         if (scaled) {
             const auto at = [](int edge, double scale) { return static_cast<int>(edge * scale + 0.5); };
             const int left = at(part.left, sx);
             const int top = at(part.top, sy);
-            screen.call<void>("drawImage", picture_, part.left, part.top, width, height, left, top,
-                              at(part.right, sx) - left, at(part.bottom, sy) - top);
+            screen_.call<void>("drawImage", picture_, part.left, part.top, part.width(), part.height(), left,
+                               top, at(part.right, sx) - left, at(part.bottom, sy) - top);
         }
     }
 }

@@ -9,6 +9,7 @@
 #include "control_lookup.h"
 #include "form_core.h"
 #include "front_end.h"
+#include "pixel_image.h"
 
 #include <emscripten/val.h>
 #include <string_view>
@@ -77,6 +78,7 @@ private:
     void watchDensity();
     void densityChanged();
     void fitBackingStore();
+    static emscripten::val drawingContext(emscripten::val canvas);
     void paint();
     void windowKey(emscripten::val domEvent);
     void itemKey(int item, emscripten::val domEvent);
@@ -126,14 +128,22 @@ private:
     // The picture at its own size, drawn from here to the canvas when the
     // screen's density makes one picture pixel several of the canvas's.
     emscripten::val picture_ = emscripten::val::null();
+    // The 2D contexts of the paint box's canvas and of the picture's.
+    emscripten::val screen_ = emscripten::val::null();
+    emscripten::val pictureContext_ = emscripten::val::null();
+    // The kept bitmap's pixels as the canvas takes them, a view of the
+    // WebAssembly memory; made anew when the bitmap moves or the memory grows,
+    // which detaches every view of it.
+    emscripten::val pixels_ = emscripten::val::null();
+    const tavorlin::Pixel* pixelsAt_ = nullptr;
+    tavorlin::Size pixelsSize_{0, 0};
+    std::size_t pixelsMemory_ = 0;
     emscripten::val audio_ = emscripten::val::null();
     // What one notch of a mouse wheel reports, in pixels and in lines.
     static constexpr double WheelNotchPixels = 100;
     static constexpr double WheelNotchLines = 3;
     // A field's step buttons, over its right end.
     static constexpr int StepButtonWidth = 14;
-    // The picture's pixels in the canvas's byte order, for one copy to the screen.
-    std::vector<std::uint32_t> rgba_;
     // The paint box is on screen from its first paint request on; the
     // picture made at creation is never seen.
     bool shown_ = false;

@@ -56,7 +56,9 @@ Region updateRegion(HWND window)
 // Copies `area` of `image` onto `dc` at the same place.
 void copyTo(HDC dc, const PixelImage& image, const Region& area)
 {
-    if (image.isNull() || area.isEmpty())
+    // Only the rows and columns the area spans are handed over.
+    const Rect span = area.boundingRect().intersected(image.rect());
+    if (image.isNull() || span.isEmpty())
         return;
     HRGN clip = CreateRectRgn(0, 0, 0, 0);
     for (const Rect& rect : area) {
@@ -66,16 +68,18 @@ void copyTo(HDC dc, const PixelImage& image, const Region& area)
     }
     const int saved = SaveDC(dc);
     ExtSelectClipRgn(dc, clip, RGN_AND);
-    // A top-down 32-bit DIB has the image's own memory layout.
+    // A top-down 32-bit DIB has the image's own memory layout; its rows from
+    // the span's top on are one of the span's height.
     BITMAPINFO info{};
     info.bmiHeader.biSize = sizeof info.bmiHeader;
     info.bmiHeader.biWidth = image.width();
-    info.bmiHeader.biHeight = -image.height();
+    info.bmiHeader.biHeight = -span.height();
     info.bmiHeader.biPlanes = 1;
     info.bmiHeader.biBitCount = 32;
     info.bmiHeader.biCompression = BI_RGB;
-    SetDIBitsToDevice(dc, 0, 0, static_cast<DWORD>(image.width()), static_cast<DWORD>(image.height()), 0, 0,
-                      0, static_cast<UINT>(image.height()), image.constBits(), &info, DIB_RGB_COLORS);
+    SetDIBitsToDevice(dc, span.left, span.top, static_cast<DWORD>(span.width()),
+                      static_cast<DWORD>(span.height()), span.left, 0, 0, static_cast<UINT>(span.height()),
+                      image.row(span.top), &info, DIB_RGB_COLORS);
     RestoreDC(dc, saved);
     DeleteObject(clip);
 }

@@ -46,6 +46,18 @@ function native(program, name) {
     return summary(report.benchmarks.filter((b) => b.run_type === 'iteration').map((b) => b.real_time));
 }
 
+// The counters of one native Google Benchmark that runs once.
+function nativeCounters(program, name) {
+    const report = JSON.parse(execFileSync(join(nativeBuild, 'bench', program),
+        [`--benchmark_filter=^${name}`, '--benchmark_format=json'],
+        { encoding: 'utf8', env: { ...process.env, QT_QPA_PLATFORM: 'offscreen' } }));
+    return report.benchmarks[0];
+}
+
+// What each speed measure must reach: WebAssembly in the page at most `goal`
+// times the native build, in each engine.
+const ratioGoals = new Map();
+
 const browser = await launch();
 const server = await serve(site);
 const rows = [];
@@ -67,6 +79,7 @@ const rows = [];
     const wasm = summary(runs);
     const cpp = native('picture_bench', 'BM_GenerationLargest');
     rows.push(['A generation, 100 rectangles on 1000 × 1000 (picture core)', wasm, cpp]);
+    ratioGoals.set(rows.at(-1)[0], 1.5);
     await page.close();
     benchServer.close();
     rmSync(folder, { recursive: true, force: true });
@@ -80,16 +93,18 @@ const rows = [];
         await page.fill(`#${field}`, value);
     await page.press('Tab');
     await page.focus('#Button1');
+    // 100 presses a run: an engine's clock may count whole milliseconds
+    // (Firefox's does), which leaves 10 µs a press.
     const wasm = await page.evaluate(() => {
         const button = document.getElementById('Button1');
-        for (let i = 0; i < 10; ++i)
+        for (let i = 0; i < 20; ++i)
             button.click();
         const runs = [];
         for (let run = 0; run < 7; ++run) {
             const start = performance.now();
-            for (let i = 0; i < 20; ++i)
+            for (let i = 0; i < 100; ++i)
                 button.click();
-            runs.push((performance.now() - start) * 1000 / 20);
+            runs.push((performance.now() - start) * 1000 / 100);
         }
         return runs;
     }).then(summary);
@@ -101,14 +116,23 @@ const rows = [];
         throw new Error(`the paint box is ${canvas.join(' x ')}`);
     const cpp = native('window_bench', 'BM_ButtonPress');
     rows.push(['"Zeichnen" pressed, 100 on 1000 × 1000, paint box 1920 × 1080 (window)', wasm, cpp]);
+    ratioGoals.set(rows.at(-1)[0], 2);
     await page.close();
 }
 
+// Each measure's goal is for the median run; the fastest is beside it.
 const both = (wasm, cpp, key) => `${wasm[key].toFixed(0)} / ${cpp[key].toFixed(0)} µs (${(wasm[key] / cpp[key]).toFixed(2)}×)`;
-console.log(`| Measure | WebAssembly in ${engine} / native, fastest run | the same, median run |`);
-console.log('|---|---|---|');
+const verdict = (what, wasm, cpp) => {
+    const goal = ratioGoals.get(what);
+    if (goal === undefined)
+        return '| |';
+    return `| ≤ ${goal}× | ${wasm.median / cpp.median <= goal ? 'met' : 'missed'} |`;
+};
+console.log(`| Measure | WebAssembly in ${engine} / native, fastest run | the same, median run | goal | |`);
+console.log('|---|---|---|---|---|');
 for (const [what, wasm, cpp] of rows)
-    console.log(`| ${what} | ${both(wasm, cpp, 'best')} | ${both(wasm, cpp, 'median')} |`);
+    console.log(`| ${what} | ${both(wasm, cpp, 'best')} | ${both(wasm, cpp, 'median')} ${verdict(what, wasm, cpp)}`);
+console.log(`\n(load average ${loadavg()[0].toFixed(1)} on ${availableParallelism()} cores)`);
 
 // ---- The page's size and its first picture, each against its goal.
 
@@ -164,10 +188,15 @@ function pageSize() {
 await firstPicture();
 pageSize();
 
-// 10,000 pictures in one page: the WebAssembly memory must not grow past its
-// size after the first few.
+// 10,000 pictures in one page with the press's values, beside the native
+// window's 10,000 presses: the WebAssembly memory must not grow past its size
+// after the first few, nor the native window's resident memory by more than
+// the allocator's and the toolkit's settling (1 MiB).
 {
-    const page = await openPage(browser, server.url);
+    const page = await openPage(browser, server.url, { viewport: { width: 1920 + 161, height: 1080 } });
+    for (const [field, value] of [['Spin1', '100'], ['Spin2', '1000'], ['Spin3', '1000']])
+        await page.fill(`#${field}`, value);
+    await page.press('Tab');
     const sizes = await page.evaluate(() => {
         const button = document.getElementById('Button1');
         const seen = { 0: Module.HEAPU8.length };
@@ -178,12 +207,17 @@ pageSize();
         }
         return seen;
     });
-    console.log('\n| Generations in the page | WebAssembly memory |');
-    console.log('|---|---|');
+    const resident = nativeCounters('window_bench', 'BM_MemoryOver10000Presses');
+    const nativeKiB = (count) => resident[`kib_after_${count}`];
+    console.log(`\n| Pictures | WebAssembly memory in ${engine} | native window, resident |`);
+    console.log('|---|---|---|');
     for (const [count, bytes] of Object.entries(sizes))
-        console.log(`| ${count} | ${kib(bytes)} |`);
+        console.log(`| ${count} | ${kib(bytes)} | ${count === '0' ? '' : `${nativeKiB(count).toFixed(0)} KiB`} |`);
     const flat = sizes[10] === sizes[10000];
-    console.log(flat ? '\nThe memory stays flat after the first pictures.' : '\nThe memory grew.');
+    const nativeFlat = nativeKiB(10000) - nativeKiB(10) <= 1024;
+    console.log(`\nGoal: flat after the first pictures. WebAssembly: ${flat ? 'met' : 'missed, it grew'}; ` +
+                `native: ${nativeFlat ? 'met' : 'missed, it grew'} ` +
+                `(${(nativeKiB(10000) - nativeKiB(10)).toFixed(0)} KiB from 10 to 10,000).`);
     await page.close();
 }
 

@@ -74,6 +74,22 @@ test('a change of the screen\'s density alone is a paint request with a new pict
     assert.notEqual(await canvasHash(page, { ratio: 2 }), before);
 });
 
+// The largest picture on a large box is more than the page's first
+// WebAssembly memory holds: the memory grows, which detaches every view of
+// it the page has made, and the picture must still reach the canvas whole.
+test('a press whose picture grows the memory puts that picture on the canvas', async () => {
+    const [width, height] = cases.largestPress.viewport;
+    const page = await openPage(tests.browser, tests.url, { viewport: { width, height } });
+    for (const [field, value] of [['Spin1', '100'], ['Spin2', '1000'], ['Spin3', '1000']])
+        await page.fill(`#${field}`, value);
+    const memory = () => page.evaluate(() => Module.HEAPU8.length);
+    const before = await memory();
+    await page.click('#Button1');
+    assert.ok(await memory() > before, 'the memory grew');
+    assert.equal(await canvasHash(page), cases.largestPress.hash);
+    assert.deepEqual(await page.errors(), []);
+});
+
 test('every change of the page\'s size is a paint request with a new picture', async () => {
     const page = await openPage(tests.browser, tests.url);
     for (const [width, height] of [[1200, 800], [700, 500], [designed.width, designed.height]]) {

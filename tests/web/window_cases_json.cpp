@@ -139,21 +139,40 @@ private:
     tavorlin::Size size_;
 };
 
-// The page's picture after a repaint with `count` typed into "Anzahl": the
-// third of the page's seed, after two with the start values.
-std::string typedPictureHash(int count)
+// The third picture of the page's seed, after two with the start values,
+// made with `params` in a window of `width` x `height`.
+std::string thirdPictureHash(const tavorlin::PictureParameters& params, int width, int height)
 {
     tavorlin::RandomSource rng(PageSeed);
     tavorlin::PictureGenerator generator(rng);
-    const tavorlin::form::Place place = tavorlin::form::arrange(RepaintWidth, RepaintHeight).paintbox1;
+    const tavorlin::form::Place place = tavorlin::form::arrange(width, height).paintbox1;
     LastPicture box(tavorlin::Size{place.width, place.height});
     generator.setSurface(&box);
-    tavorlin::PictureParameters params;
-    generator.Button1Click(params);
-    generator.Button1Click(params);
-    params.count = count;
+    generator.Button1Click(tavorlin::PictureParameters{});
+    generator.Button1Click(tavorlin::PictureParameters{});
     generator.Button1Click(params);
     return hex(cases::pixelHash(box.shown));
+}
+
+// The page's picture after a repaint with `count` typed into "Anzahl".
+std::string typedPictureHash(int count)
+{
+    tavorlin::PictureParameters params;
+    params.count = count;
+    return thirdPictureHash(params, RepaintWidth, RepaintHeight);
+}
+
+// The largest picture on a paint box of 1920 x 1080, more than the page's
+// first memory holds beside the rest.
+constexpr int LargestPressWidth = 1920 + tavorlin::form::Panel3Width;
+constexpr int LargestPressHeight = 1080;
+std::string largestPressHash()
+{
+    tavorlin::PictureParameters params;
+    params.count = 100;
+    params.width = 1000;
+    params.height = 1000;
+    return thirdPictureHash(params, LargestPressWidth, LargestPressHeight);
 }
 
 } // namespace
@@ -164,6 +183,8 @@ int main()
     std::printf("{\n");
     std::printf("  \"pageSeed\": %u,\n  \"repaintViewport\": [%d, %d],\n", PageSeed, RepaintWidth,
                 RepaintHeight);
+    std::printf("  \"largestPress\": {\"viewport\": [%d, %d], \"hash\": %s},\n", LargestPressWidth,
+                LargestPressHeight, quoted(largestPressHash()).c_str());
     list("controls", cases::Controls, [](const cases::ControlCase& c) {
         return "\"name\": " + quoted(c.name) + ", \"parent\": " + quoted(c.parent) +
                ", \"left\": " + to_string(c.left) + ", \"top\": " + to_string(c.top) +
