@@ -5,6 +5,8 @@
 
 #include "off_screen_picture.h"
 
+#include "vector_clones.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -19,11 +21,9 @@ void fillRow(Pixel* first, Pixel* last, Pixel value)
 
 // Copies of rows make up most of the final paint. The C library's memcpy takes
 // the string-move instruction for rows of this length, which is slower here
-// than plain wide stores; x86-64 gets AVX variants chosen at load time. In
-// WebAssembly memcpy is the engine's own block copy, faster than any loop.
-#if defined(__x86_64__) && defined(__GNUC__) && defined(__ELF__) && !defined(__SANITIZE_ADDRESS__)
-__attribute__((target_clones("avx512f", "avx2", "default")))
-#endif
+// than plain wide stores. In WebAssembly memcpy is the engine's own block
+// copy, faster than any loop.
+TAVORLIN_VECTOR_CLONES
 void copyRow(const Pixel* from, Pixel* to, std::size_t count)
 {
 #if defined(__wasm_bulk_memory__)
@@ -92,52 +92,42 @@ void OffScreenPicture::paintTiling(const std::vector<Tile>& tiles)
     if (width <= 0 || height <= 0)
         return;
 
-    // A row differs from the one above only at a tile's top two rows and at
-    // its bottom row.
-    std::vector<char> fresh(static_cast<std::size_t>(height), 0);
-    fresh[0] = 1;
-    std::vector<const Tile*> byTop;
-    byTop.reserve(tiles.size());
-    for (const Tile& tile : tiles) {
-        if (tile.right <= tile.left || tile.bottom <= tile.top)
-            continue;
-        byTop.push_back(&tile);
-        for (const std::int32_t y : {tile.top, tile.top + 1, tile.bottom - 1})
-            if (y >= 0 && y < height)
-                fresh[static_cast<std::size_t>(y)] = 1;
-    }
-    std::sort(byTop.begin(), byTop.end(), [](const Tile* a, const Tile* b) { return a->top < b->top; });
-
+    // Below the top row, a row is the row above except where a tile's second
+    // row begins its fill or its bottom row closes it; a tile's top row is
+    // the bottom row of the tiles above it, ink either way. So every row is a
+    // copy of the one above with those few spans painted over it.
     const Pixel ink = toPixel(OutlineColour);
+    rowChanges_.assign(static_cast<std::size_t>(height), -1);
+    changes_.clear();
+    const auto change = [&](std::int32_t y, std::int32_t x0, std::int32_t x1, Pixel fill, bool framed) {
+        if (y <= 0 || y >= height || x1 <= x0)
+            return;
+        changes_.push_back({x0, x1, fill, framed, rowChanges_[static_cast<std::size_t>(y)]});
+        rowChanges_[static_cast<std::size_t>(y)] = static_cast<std::int32_t>(changes_.size() - 1);
+    };
+    for (const Tile& tile : tiles) {
+        const std::int32_t x0 = std::max(tile.left, 0);
+        const std::int32_t x1 = std::min(tile.right, width);
+        if (tile.bottom - tile.top >= 3)
+            change(tile.top + 1, x0, x1, toPixel(tile.colour), true);
+        if (tile.bottom - tile.top >= 2)
+            change(tile.bottom - 1, x0, x1, ink, false);
+    }
+
     Pixel* const bits = image_.bits();
     const std::ptrdiff_t stride = image_.stride();
-    std::vector<const Tile*> active;
-    std::size_t next = 0;
-    for (std::int32_t y = 0; y < height; ++y) {
+    fillRow(bits, bits + width, ink);
+    for (std::int32_t y = 1; y < height; ++y) {
         Pixel* const row = bits + static_cast<std::ptrdiff_t>(y) * stride;
-        if (!fresh[static_cast<std::size_t>(y)]) {
-            copyRow(row - stride, row, static_cast<std::size_t>(width));
-            continue;
-        }
-        // Tiles start and end only on fresh rows.
-        std::erase_if(active, [y](const Tile* tile) { return tile->bottom <= y; });
-        while (next < byTop.size() && byTop[next]->top <= y)
-            active.push_back(byTop[next++]);
-
-        for (const Tile* tile : active) {
-            const std::int32_t x0 = std::max(tile->left, 0);
-            const std::int32_t x1 = std::min(tile->right, width);
-            if (x1 <= x0)
-                continue;
-            if (y == tile->top || y == tile->bottom - 1) {
-                fillRow(row + x0, row + x1, ink);
-                continue;
+        copyRow(row - stride, row, static_cast<std::size_t>(width));
+        for (std::int32_t at = rowChanges_[static_cast<std::size_t>(y)]; at >= 0;) {
+            const RowChange& c = changes_[static_cast<std::size_t>(at)];
+            fillRow(row + c.left, row + c.right, c.fill);
+            if (c.framed) {
+                row[c.left] = ink;
+                row[c.right - 1] = ink;
             }
-            fillRow(row + x0, row + x1, toPixel(tile->colour));
-            if (x0 == tile->left)
-                row[x0] = ink;
-            if (x1 == tile->right)
-                row[x1 - 1] = ink;
+            at = c.next;
         }
     }
 }

@@ -35,9 +35,8 @@ public:
     // Parts outside the bitmap are clipped; an empty rectangle draws nothing.
     void drawRectangle(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom);
 
-    // The same pixels as drawRectangle() for each tile, for tiles that cover
-    // the bitmap exactly once. Painted row by row: a row inside the same
-    // tiles as the row above is a copy of it, so most rows are one copy.
+    // The same pixels as drawRectangle() for each tile, for tiles that tile
+    // the bitmap exactly: each inside it, every pixel in one of them.
     void paintTiling(const std::vector<Tile>& tiles);
 
     void setBrushColour(Colour colour) { brush_ = colour; }
@@ -48,8 +47,21 @@ public:
     int height() const { return image_.height(); }
 
 private:
+    // A span of a row that differs from the row above, and the next such
+    // span of the same row (-1 for none).
+    struct RowChange {
+        std::int32_t left, right;
+        Pixel fill;
+        bool framed; // ink at both ends
+        std::int32_t next;
+    };
+
     PixelImage image_;
     Colour brush_ = White;
+    // paintTiling's scratch, kept for the next picture: each row's first
+    // change (-1 for none), and the changes.
+    std::vector<std::int32_t> rowChanges_;
+    std::vector<RowChange> changes_;
 };
 
 // The image pixel for a packed colour.

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <string>
 
 namespace tavorlin {
@@ -32,6 +33,8 @@ bool PictureGenerator::InitPicture()
         picture_.drawRectangle(0, 0, width, height);
 
     RectCount = 0;
+    areas_.fill(0);
+    cutCodes_.fill(NoCut);
     MaxCount = std::clamp(params_.count, CountMinimum, CountMaximum);
     MaxAspect = 4.0;
     AreaFactor = 5.0;
@@ -49,33 +52,27 @@ void PictureGenerator::Button1Click(const PictureParameters& params)
     AddRect("1", 0, 0, picture_.width(), picture_.height());
 
     while (RectCount < MaxCount) {
-        const std::int32_t largest = FindLargest();
-        const double areaBound = (2 * largest) / AreaFactor;
+        const std::int32_t largest = keptLargestArea();
 
-        // index * 10 + code; code 0: only a vertical cut fits, 1: only a
-        // horizontal one, 2: both. MaxCount <= CountMaximum bounds the entries.
-        std::array<std::int32_t, CountMaximum> candidates{};
+        // The candidates are the rectangles, in list order, with enough area
+        // beside the largest and a shape that takes a cut; each one's code
+        // (0: only a vertical cut fits, 1: only a horizontal one, 2: both) is
+        // kept with its shape. The list itself is never written out: its
+        // length is a count, and the entry drawn is found by counting.
         std::int32_t candidateCount = 0;
-        for (std::int32_t i = 0; i < RectCount; ++i) {
-            const TIdRect& r = Rects[static_cast<std::size_t>(i)];
-            const double w = r.Width;
-            const double h = r.Height;
-            if (!(r.Area > areaBound))
-                continue;
-            int v = 0;
-            if ((2 * r.Height) / MaxAspect <= w && w <= 2.0 * MaxAspect * h)
-                v = 1;
-            if ((2 * r.Width) / MaxAspect <= h && h <= 2.0 * MaxAspect * w)
-                v += 2;
-            if (v > 0)
-                candidates[static_cast<std::size_t>(candidateCount++)] = i * 10 + (v - 1);
-        }
+        for (std::size_t i = 0; i < CountMaximum; ++i)
+            candidateCount += qualifies(areas_[i], cutCodes_[i], largest);
         if (candidateCount == 0)
             break;
 
-        const std::int32_t chosen = candidates[static_cast<std::size_t>(rng_.random(candidateCount))];
-        const int index = chosen / 10;
-        int code = chosen % 10;
+        int index = 0;
+        for (std::int32_t left = rng_.random(candidateCount);; ++index) {
+            left -= qualifies(areas_[static_cast<std::size_t>(index)],
+                              cutCodes_[static_cast<std::size_t>(index)], largest);
+            if (left < 0)
+                break;
+        }
+        int code = cutCodes_[static_cast<std::size_t>(index)];
         if (code == 2)
             code = rng_.random(2);
 
@@ -97,6 +94,41 @@ void PictureGenerator::Button1Click(const PictureParameters& params)
     }
 }
 
+namespace {
+
+// The rules of a cut in integers, exact for MaxAspect 4 and AreaFactor 5 (the
+// floating-point forms divide only by powers of two or compare an integer
+// with a quotient that cannot round across one): a vertical cut fits when
+// h <= 2 w and w <= 8 h, a horizontal one when w <= 2 h and h <= 8 w.
+int cutCode(std::int32_t width, std::int32_t height)
+{
+    const int vertical = height <= 2 * width && width <= 8 * height;
+    const int horizontal = width <= 2 * height && height <= 8 * width;
+    return vertical + 2 * horizontal - 1;
+}
+
+} // namespace
+
+// Enough area beside the largest: 5 a > 2 M. Slots not in use hold no area.
+std::int32_t PictureGenerator::qualifies(std::int32_t area, std::int8_t cutCode, std::int32_t largest)
+{
+    return (5 * area > 2 * largest) & (cutCode != NoCut);
+}
+
+void PictureGenerator::keep(int slot, const TIdRect& r)
+{
+    areas_[static_cast<std::size_t>(slot)] = r.Area;
+    cutCodes_[static_cast<std::size_t>(slot)] = static_cast<std::int8_t>(cutCode(r.Width, r.Height));
+}
+
+std::int32_t PictureGenerator::keptLargestArea() const
+{
+    std::int32_t largest = 0;
+    for (const std::int32_t area : areas_)
+        largest = std::max(largest, area);
+    return largest;
+}
+
 void PictureGenerator::AddRect(const std::string& name, std::int32_t left, std::int32_t top,
                                std::int32_t right, std::int32_t bottom)
 {
@@ -111,6 +143,7 @@ void PictureGenerator::AddRect(const std::string& name, std::int32_t left, std::
     r.Width = right - left;
     r.Height = bottom - top;
     r.Area = r.Width * r.Height;
+    keep(RectCount, r);
     ++RectCount;
     drawrects();
 }
@@ -147,6 +180,8 @@ void PictureGenerator::SplitRect(char kind, int index, std::int32_t pos)
     }
     first.Area = first.Width * first.Height;
     second.Area = second.Width * second.Height;
+    keep(index, first);
+    keep(RectCount, second);
     Rects[static_cast<std::size_t>(index)] = std::move(first);
     Rects[static_cast<std::size_t>(RectCount)] = std::move(second);
     ++RectCount;
@@ -155,10 +190,17 @@ void PictureGenerator::SplitRect(char kind, int index, std::int32_t pos)
 
 void PictureGenerator::drawrects()
 {
-    // Only the redraw that completes the list is ever seen, so the others make
-    // their colour draws but leave the bitmap alone.
+    // Only the redraw that completes the list is ever seen, so the others
+    // only advance the source as their colours would, and leave the brush
+    // with the last one.
     const bool complete = RectCount == MaxCount;
-    const bool tiled = complete && !paintEveryRedraw_;
+    if (!complete && !paintEveryRedraw_) {
+        if (RectCount > 0) {
+            skipColours(params_.scheme, params_.whiteShare, RectCount - 1, rng_);
+            picture_.setBrushColour(rectColour(params_.scheme, params_.whiteShare, RectCount - 1, rng_));
+        }
+        return;
+    }
     tiles_.clear();
     for (std::int32_t i = 0; i < RectCount; ++i) {
         const Colour colour = rectColour(params_.scheme, params_.whiteShare, i, rng_);
@@ -166,10 +208,10 @@ void PictureGenerator::drawrects()
         const TIdRect& r = Rects[static_cast<std::size_t>(i)];
         if (paintEveryRedraw_)
             picture_.drawRectangle(r.Left, r.Top, r.Right, r.Bottom);
-        else if (tiled)
+        else
             tiles_.push_back({r.Left, r.Top, r.Right, r.Bottom, colour});
     }
-    if (tiled)
+    if (!paintEveryRedraw_)
         picture_.paintTiling(tiles_);
     if (complete)
         present();

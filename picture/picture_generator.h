@@ -10,6 +10,7 @@
 #include "picture_parameters.h"
 #include "presentation.h"
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -25,6 +26,8 @@ constexpr int CountMaximum = 100;
 // Far beyond what the controls allow (1000 x 1000), yet it bounds the bitmap
 // at 64 MiB and keeps 2 * area a 32-bit integer.
 constexpr std::int64_t MaxPictureArea = std::int64_t{4096} * 4096;
+// So 5 * area, which the choice of cuts compares, is one too.
+static_assert(5 * MaxPictureArea < std::int64_t{1} << 31);
 
 // The picture logic of the main window: the rectangle list, the partition by
 // random cuts, the colours and the off-screen picture with its presentation.
@@ -69,6 +72,13 @@ public:
     double AreaFactor = 5.0;
 
 private:
+    // A slot's code when no cut fits it.
+    static constexpr std::int8_t NoCut = -1;
+    static std::int32_t qualifies(std::int32_t area, std::int8_t cutCode, std::int32_t largest);
+    // Keeps the area and cut code of `r`, the record of `slot`.
+    void keep(int slot, const TIdRect& r);
+    // FindLargest's area, from the kept areas.
+    std::int32_t keptLargestArea() const;
     void present();
 
     RandomSource& rng_;
@@ -77,6 +87,11 @@ private:
     OffScreenPicture picture_;
     PresentationBitmap presentation_;
     std::vector<Tile> tiles_;
+    // Each slot's area and which cuts fit it (-1 none, else the code of a
+    // candidate), kept by AddRect and SplitRect for the choice of cuts, which
+    // scans them in every pass; slots not in use hold area 0.
+    std::array<std::int32_t, CountMaximum> areas_{};
+    std::array<std::int8_t, CountMaximum> cutCodes_{};
     bool paintEveryRedraw_ = false;
 };
 

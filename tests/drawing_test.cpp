@@ -105,6 +105,7 @@ TEST_P(PaintEveryRedrawTest, ShowsTheSamePixelsAsTheLiteralProcedure)
     std::vector<std::int32_t> draws[2];
     std::vector<PixelImage> shown[2];
     PixelImage offScreen[2];
+    Colour brush[2];
     for (int literal = 0; literal < 2; ++literal) {
         RandomSource rng(31337);
         const auto record = [&](std::int32_t n) { draws[literal].push_back(n); };
@@ -117,18 +118,26 @@ TEST_P(PaintEveryRedrawTest, ShowsTheSamePixelsAsTheLiteralProcedure)
         test_support::generate(gen, rng, params(c.count, c.height, c.width, c.whiteShare, c.scheme), record);
         shown[literal] = surface.shown;
         offScreen[literal] = gen.offScreen().image();
+        brush[literal] = gen.offScreen().brushColour();
     }
     EXPECT_EQ(draws[0], draws[1]);
     ASSERT_EQ(shown[0].size(), shown[1].size());
     for (std::size_t k = 0; k < shown[0].size(); ++k)
         EXPECT_EQ(shown[0][k], shown[1][k]);
-    EXPECT_EQ(offScreen[0], offScreen[1]);
+    // A generation that stops at one rectangle leaves the picture unseen,
+    // and unpainted unless every redraw is painted.
+    if (shown[0].size() == 2) {
+        EXPECT_EQ(offScreen[0], offScreen[1]);
+    }
+    // The brush keeps the last colour drawn, which the next literal
+    // generation's first rectangle and resize use.
+    EXPECT_EQ(brush[0], brush[1]);
 }
 
 INSTANTIATE_TEST_SUITE_P(Pictures, PaintEveryRedrawTest,
                          ::testing::Values(Redo{40, 750, 600, 0, 0}, Redo{100, 1000, 1000, 30, 3},
                                            Redo{5, 100, 100, 100, 6}, Redo{100, 100, 100, 0, 8},
-                                           Redo{17, 333, 517, 50, 5}));
+                                           Redo{17, 333, 517, 50, 5}, Redo{40, 100, 801, 0, 1}));
 
 PixelImage patterned(Size size, int salt)
 {
