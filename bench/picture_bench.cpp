@@ -10,6 +10,7 @@
 #include "random_source.h"
 
 #include <benchmark/benchmark.h>
+#include <chrono>
 
 namespace {
 
@@ -43,6 +44,61 @@ void runGeneration(benchmark::State& state, int count, int width, int height, bo
         benchmark::DoNotOptimize(gen.offScreen().image().constBits());
     }
 }
+
+// (a') The largest generation against the floor, as one ratio: each iteration
+// makes a generation and fills a picture of the same size, and each is timed
+// on its own, so a change of the machine's load between the two weighs on
+// both alike. The source runs on from picture to picture, so every
+// generation cuts a new tiling and no branch can learn one.
+void BM_GenerationLargestPerFill(benchmark::State& state)
+{
+    RandomSource rng(1);
+    PictureGenerator gen(rng);
+    PictureParameters p;
+    p.count = 100;
+    p.width = 1000;
+    p.height = 1000;
+    tavorlin::PixelImage image(1000, 1000);
+    std::uint32_t colour = 0;
+    using Clock = std::chrono::steady_clock;
+    Clock::duration generating{};
+    Clock::duration filling{};
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        gen.Button1Click(p);
+        benchmark::DoNotOptimize(gen.offScreen().image().constBits());
+        const auto generated = Clock::now();
+        image.fill(0xff000000u | ++colour);
+        benchmark::DoNotOptimize(image.constBits());
+        filling += Clock::now() - generated;
+        generating += generated - start;
+    }
+    const auto microseconds = [&](Clock::duration d) {
+        return std::chrono::duration<double, std::micro>(d).count() / static_cast<double>(state.iterations());
+    };
+    state.counters["generation_us"] = microseconds(generating);
+    state.counters["fill_us"] = microseconds(filling);
+    state.counters["per_fill"] = microseconds(generating) / microseconds(filling);
+}
+BENCHMARK(BM_GenerationLargestPerFill)->Unit(benchmark::kMicrosecond);
+
+// The same picture again and again, for comparison: how much faster a
+// generation seems once the branches have learnt its tiling.
+void BM_GenerationLargestSamePicture(benchmark::State& state)
+{
+    RandomSource rng(1);
+    PictureGenerator gen(rng);
+    PictureParameters p;
+    p.count = 100;
+    p.width = 1000;
+    p.height = 1000;
+    for (auto _ : state) {
+        rng.seed(1);
+        gen.Button1Click(p);
+        benchmark::DoNotOptimize(gen.offScreen().image().constBits());
+    }
+}
+BENCHMARK(BM_GenerationLargestSamePicture)->Unit(benchmark::kMicrosecond);
 
 // (b) The largest generation the controls allow.
 void BM_GenerationLargest(benchmark::State& state) { runGeneration(state, 100, 1000, 1000, false); }

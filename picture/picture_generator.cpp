@@ -9,6 +9,7 @@
 #include "drawing_surface.h"
 #include "presentation.h"
 #include "random_source.h"
+#include "vector_clones.h"
 
 #include <algorithm>
 #include <array>
@@ -16,6 +17,39 @@
 #include <string>
 
 namespace tavorlin {
+
+namespace {
+
+// The rules of a cut in integers, exact for MaxAspect 4 and AreaFactor 5 (the
+// floating-point forms divide only by powers of two or compare an integer
+// with a quotient that cannot round across one): a vertical cut fits when
+// h <= 2 w and w <= 8 h, a horizontal one when w <= 2 h and h <= 8 w.
+int cutCode(std::int32_t width, std::int32_t height)
+{
+    const int vertical = height <= 2 * width && width <= 8 * height;
+    const int horizontal = width <= 2 * height && height <= 8 * width;
+    return vertical + 2 * horizontal - 1;
+}
+
+// How many of `values` have 5 v > bound.
+TAVORLIN_VECTOR_CLONES
+std::int32_t countAbove(const std::array<std::int32_t, KeptSlots>& values, std::int32_t bound)
+{
+    std::int32_t count = 0;
+    for (const std::int32_t value : values)
+        count += 5 * value > bound;
+    return count;
+}
+
+std::int32_t countBlockAbove(const std::int32_t* values, std::int32_t bound)
+{
+    std::int32_t count = 0;
+    for (std::size_t i = 0; i < CountBlock; ++i)
+        count += 5 * values[i] > bound;
+    return count;
+}
+
+} // namespace
 
 PictureGenerator::PictureGenerator(RandomSource& rng) : rng_(rng) {}
 
@@ -34,7 +68,9 @@ bool PictureGenerator::InitPicture()
 
     RectCount = 0;
     areas_.fill(0);
-    cutCodes_.fill(NoCut);
+    cuttableAreas_.fill(0);
+    cutCodes_.fill(-1);
+    largest_ = 0;
     MaxCount = std::clamp(params_.count, CountMinimum, CountMaximum);
     MaxAspect = 4.0;
     AreaFactor = 5.0;
@@ -52,31 +88,36 @@ void PictureGenerator::Button1Click(const PictureParameters& params)
     AddRect("1", 0, 0, picture_.width(), picture_.height());
 
     while (RectCount < MaxCount) {
-        const std::int32_t largest = keptLargestArea();
+        const std::int32_t largest = largest_;
 
-        // The candidates are the rectangles, in list order, with enough area
-        // beside the largest and a shape that takes a cut; each one's code
-        // (0: only a vertical cut fits, 1: only a horizontal one, 2: both) is
-        // kept with its shape. The list itself is never written out: its
+        // The candidates are the rectangles, in list order, with a shape that
+        // takes a cut and enough area beside the largest, 5 a > 2 M; each one's
+        // code (0: only a vertical cut fits, 1: only a horizontal one, 2: both)
+        // is kept with its shape. The list itself is never written out: its
         // length is a count, and the entry drawn is found by counting.
-        std::int32_t candidateCount = 0;
-        for (std::size_t i = 0; i < CountMaximum; ++i)
-            candidateCount += qualifies(areas_[i], cutCodes_[i], largest);
+        const std::int32_t bound = 2 * largest;
+        const std::int32_t candidateCount = countAbove(cuttableAreas_, bound);
         if (candidateCount == 0)
             break;
 
-        int index = 0;
-        for (std::int32_t left = rng_.random(candidateCount);; ++index) {
-            left -= qualifies(areas_[static_cast<std::size_t>(index)],
-                              cutCodes_[static_cast<std::size_t>(index)], largest);
+        std::size_t index = 0;
+        std::int32_t left = rng_.random(candidateCount);
+        for (;; index += CountBlock) {
+            const std::int32_t inBlock = countBlockAbove(&cuttableAreas_[index], bound);
+            if (left < inBlock)
+                break;
+            left -= inBlock;
+        }
+        for (;; ++index) {
+            left -= 5 * cuttableAreas_[index] > bound;
             if (left < 0)
                 break;
         }
-        int code = cutCodes_[static_cast<std::size_t>(index)];
+        int code = cutCodes_[index];
         if (code == 2)
             code = rng_.random(2);
 
-        const TIdRect& r = Rects[static_cast<std::size_t>(index)];
+        const TIdRect& r = Rects[index];
         // `along` is the side the cut divides, `other` the one it keeps.
         const std::int32_t along = code == 0 ? r.Width : r.Height;
         const std::int32_t other = code == 0 ? r.Height : r.Width;
@@ -90,43 +131,17 @@ void PictureGenerator::Button1Click(const PictureParameters& params)
         const std::int32_t origin = code == 0 ? r.Left : r.Top;
         const std::int32_t pos = rng_.random(hi - lo) + lo + origin;
         if (hi >= lo)
-            SplitRect(code == 0 ? 'V' : 'H', index, pos);
+            SplitRect(code == 0 ? 'V' : 'H', static_cast<int>(index), pos);
     }
-}
-
-namespace {
-
-// The rules of a cut in integers, exact for MaxAspect 4 and AreaFactor 5 (the
-// floating-point forms divide only by powers of two or compare an integer
-// with a quotient that cannot round across one): a vertical cut fits when
-// h <= 2 w and w <= 8 h, a horizontal one when w <= 2 h and h <= 8 w.
-int cutCode(std::int32_t width, std::int32_t height)
-{
-    const int vertical = height <= 2 * width && width <= 8 * height;
-    const int horizontal = width <= 2 * height && height <= 8 * width;
-    return vertical + 2 * horizontal - 1;
-}
-
-} // namespace
-
-// Enough area beside the largest: 5 a > 2 M. Slots not in use hold no area.
-std::int32_t PictureGenerator::qualifies(std::int32_t area, std::int8_t cutCode, std::int32_t largest)
-{
-    return (5 * area > 2 * largest) & (cutCode != NoCut);
 }
 
 void PictureGenerator::keep(int slot, const TIdRect& r)
 {
-    areas_[static_cast<std::size_t>(slot)] = r.Area;
-    cutCodes_[static_cast<std::size_t>(slot)] = static_cast<std::int8_t>(cutCode(r.Width, r.Height));
-}
-
-std::int32_t PictureGenerator::keptLargestArea() const
-{
-    std::int32_t largest = 0;
-    for (const std::int32_t area : areas_)
-        largest = std::max(largest, area);
-    return largest;
+    const auto at = static_cast<std::size_t>(slot);
+    const int code = cutCode(r.Width, r.Height);
+    areas_[at] = r.Area;
+    cuttableAreas_[at] = code < 0 ? 0 : r.Area;
+    cutCodes_[at] = static_cast<std::int8_t>(code);
 }
 
 void PictureGenerator::AddRect(const std::string& name, std::int32_t left, std::int32_t top,
@@ -144,6 +159,7 @@ void PictureGenerator::AddRect(const std::string& name, std::int32_t left, std::
     r.Height = bottom - top;
     r.Area = r.Width * r.Height;
     keep(RectCount, r);
+    largest_ = std::max(largest_, r.Area);
     ++RectCount;
     drawrects();
 }
@@ -180,8 +196,13 @@ void PictureGenerator::SplitRect(char kind, int index, std::int32_t pos)
     }
     first.Area = first.Width * first.Height;
     second.Area = second.Width * second.Height;
+    // Both pieces are smaller than the rectangle cut, so the largest area
+    // changes only when that was the largest.
+    const bool cutLargest = Rects[static_cast<std::size_t>(index)].Area == largest_;
     keep(index, first);
     keep(RectCount, second);
+    if (cutLargest)
+        largest_ = *std::max_element(areas_.begin(), areas_.end());
     Rects[static_cast<std::size_t>(index)] = std::move(first);
     Rects[static_cast<std::size_t>(RectCount)] = std::move(second);
     ++RectCount;
