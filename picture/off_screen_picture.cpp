@@ -23,8 +23,7 @@ void fillRow(Pixel* first, Pixel* last, Pixel value)
 // the string-move instruction for rows of this length, which is slower here
 // than plain wide stores. In WebAssembly memcpy is the engine's own block
 // copy, faster than any loop.
-TAVORLIN_VECTOR_CLONES
-void copyRow(const Pixel* from, Pixel* to, std::size_t count)
+TAVORLIN_VECTOR_FUNCTION(void, copyRow, (const Pixel* from, Pixel* to, std::size_t count), (from, to, count))
 {
 #if defined(__wasm_bulk_memory__)
     std::memcpy(to, from, count * sizeof(Pixel));

@@ -32,8 +32,9 @@ int cutCode(std::int32_t width, std::int32_t height)
 }
 
 // How many of `values` have 5 v > bound.
-TAVORLIN_VECTOR_CLONES
-std::int32_t countAbove(const std::array<std::int32_t, KeptSlots>& values, std::int32_t bound)
+TAVORLIN_VECTOR_FUNCTION(std::int32_t, countAbove,
+                         (const std::array<std::int32_t, KeptSlots>& values, std::int32_t bound),
+                         (values, bound))
 {
     std::int32_t count = 0;
     for (const std::int32_t value : values)

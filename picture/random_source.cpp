@@ -27,8 +27,7 @@ constexpr std::uint32_t twisted(std::uint32_t word, std::uint32_t next, std::uin
 // In three runs, so that each reads only words of a known age: the first
 // takes its far words from the old state, the second from words the first
 // has renewed 227 places before, which leaves every vector width free.
-TAVORLIN_VECTOR_CLONES
-void renewState(std::uint32_t* state)
+TAVORLIN_VECTOR_FUNCTION(void, renewState, (std::uint32_t * state), (state))
 {
     constexpr int n = MersenneTwister::StateSize;
     for (int i = 0; i < n - Shift; ++i)
