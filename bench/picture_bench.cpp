@@ -104,6 +104,37 @@ BENCHMARK(BM_GenerationLargestSamePicture)->Unit(benchmark::kMicrosecond);
 void BM_GenerationLargest(benchmark::State& state) { runGeneration(state, 100, 1000, 1000, false); }
 BENCHMARK(BM_GenerationLargest)->Unit(benchmark::kMicrosecond);
 
+// The largest generation presented in a full-HD paint box that keeps its
+// bitmap, as the window's does: the tiling is painted straight into it, and
+// the off-screen bitmap is never painted, since nothing reads it.
+class KeptBox : public tavorlin::DrawingSurface {
+public:
+    tavorlin::Size surfaceSize() const override { return tavorlin::Size{1920, 1080}; }
+    void drawBitmap(const tavorlin::PresentationBitmap& bitmap) override
+    {
+        benchmark::DoNotOptimize(bitmap.image().constBits());
+    }
+    tavorlin::PresentationBitmap* presentationTarget() override { return &kept_; }
+
+private:
+    tavorlin::PresentationBitmap kept_;
+};
+
+void BM_GenerationLargestPresentedFullHd(benchmark::State& state)
+{
+    RandomSource rng(1);
+    PictureGenerator gen(rng);
+    KeptBox box;
+    gen.setSurface(&box);
+    PictureParameters p;
+    p.count = 100;
+    p.width = 1000;
+    p.height = 1000;
+    for (auto _ : state)
+        gen.Button1Click(p);
+}
+BENCHMARK(BM_GenerationLargestPresentedFullHd)->Unit(benchmark::kMicrosecond);
+
 // (c) The default picture.
 void BM_GenerationDefault(benchmark::State& state) { runGeneration(state, 40, 750, 600, false); }
 BENCHMARK(BM_GenerationDefault)->Unit(benchmark::kMicrosecond);

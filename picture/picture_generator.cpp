@@ -245,7 +245,7 @@ void PictureGenerator::present()
         return;
     PresentationBitmap* own = surface_->presentationTarget();
     PresentationBitmap& bitmap = own ? *own : presentation_;
-    bitmap.compose(picture_.image(), surface_->surfaceSize());
+    bitmap.compose(picture_, surface_->surfaceSize());
     surface_->drawBitmap(bitmap);
 }
 
