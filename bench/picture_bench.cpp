@@ -9,8 +9,10 @@
 #include "presentation.h"
 #include "random_source.h"
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <vector>
 
 namespace {
 
@@ -46,10 +48,21 @@ void runGeneration(benchmark::State& state, int count, int width, int height, bo
 }
 
 // (a') The largest generation against the floor, as one ratio: each iteration
-// makes a generation and fills a picture of the same size, and each is timed
-// on its own, so a change of the machine's load between the two weighs on
-// both alike. The source runs on from picture to picture, so every
-// generation cuts a new tiling and no branch can learn one.
+// makes a generation and fills a picture of the same size, each timed on its
+// own, and the ratio is of their medians, so neither a change of the
+// machine's load between the two nor an iteration another process
+// interrupts weighs on one more than on the other. The source runs on from
+// picture to picture, so every generation cuts a new tiling and no branch
+// can learn one.
+double median(std::vector<double>& values)
+{
+    if (values.empty())
+        return 0;
+    const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
+    std::nth_element(values.begin(), middle, values.end());
+    return *middle;
+}
+
 void BM_GenerationLargestPerFill(benchmark::State& state)
 {
     RandomSource rng(1);
@@ -61,8 +74,10 @@ void BM_GenerationLargestPerFill(benchmark::State& state)
     tavorlin::PixelImage image(1000, 1000);
     std::uint32_t colour = 0;
     using Clock = std::chrono::steady_clock;
-    Clock::duration generating{};
-    Clock::duration filling{};
+    std::vector<double> generating, filling;
+    const auto microseconds = [](Clock::duration d) {
+        return std::chrono::duration<double, std::micro>(d).count();
+    };
     for (auto _ : state) {
         const auto start = Clock::now();
         gen.Button1Click(p);
@@ -70,15 +85,14 @@ void BM_GenerationLargestPerFill(benchmark::State& state)
         const auto generated = Clock::now();
         image.fill(0xff000000u | ++colour);
         benchmark::DoNotOptimize(image.constBits());
-        filling += Clock::now() - generated;
-        generating += generated - start;
+        filling.push_back(microseconds(Clock::now() - generated));
+        generating.push_back(microseconds(generated - start));
     }
-    const auto microseconds = [&](Clock::duration d) {
-        return std::chrono::duration<double, std::micro>(d).count() / static_cast<double>(state.iterations());
-    };
-    state.counters["generation_us"] = microseconds(generating);
-    state.counters["fill_us"] = microseconds(filling);
-    state.counters["per_fill"] = microseconds(generating) / microseconds(filling);
+    const double generation = median(generating);
+    const double fill = median(filling);
+    state.counters["generation_us"] = generation;
+    state.counters["fill_us"] = fill;
+    state.counters["per_fill"] = fill > 0 ? generation / fill : 0;
 }
 BENCHMARK(BM_GenerationLargestPerFill)->Unit(benchmark::kMicrosecond);
 
