@@ -48,12 +48,12 @@ void runGeneration(benchmark::State& state, int count, int width, int height, bo
 }
 
 // (a') The largest generation against the floor, as one ratio: each iteration
-// makes a generation and fills a picture of the same size, each timed on its
-// own, and the ratio is of their medians, so neither a change of the
-// machine's load between the two nor an iteration another process
-// interrupts weighs on one more than on the other. The source runs on from
-// picture to picture, so every generation cuts a new tiling and no branch
-// can learn one.
+// makes a generation and then fills the very bitmap it painted, so both
+// write the same memory, and each is timed on its own. The ratio is of
+// their medians, so neither a change of the machine's load between the two
+// nor an iteration another process interrupts weighs on one more than on
+// the other. The source runs on from picture to picture, so every
+// generation cuts a new tiling and no branch can learn one.
 double median(std::vector<double>& values)
 {
     if (values.empty())
@@ -71,7 +71,6 @@ void BM_GenerationLargestPerFill(benchmark::State& state)
     p.count = 100;
     p.width = 1000;
     p.height = 1000;
-    tavorlin::PixelImage image(1000, 1000);
     std::uint32_t colour = 0;
     using Clock = std::chrono::steady_clock;
     std::vector<double> generating, filling;
@@ -81,10 +80,12 @@ void BM_GenerationLargestPerFill(benchmark::State& state)
     for (auto _ : state) {
         const auto start = Clock::now();
         gen.Button1Click(p);
-        benchmark::DoNotOptimize(gen.offScreen().image().constBits());
+        // Reading the bitmap has it painted; the next generation paints
+        // over all of it, so the fill changes nothing that is measured.
+        auto& picture = const_cast<tavorlin::PixelImage&>(gen.offScreen().image());
         const auto generated = Clock::now();
-        image.fill(0xff000000u | ++colour);
-        benchmark::DoNotOptimize(image.constBits());
+        picture.fill(0xff000000u | ++colour);
+        benchmark::DoNotOptimize(picture.constBits());
         filling.push_back(microseconds(Clock::now() - generated));
         generating.push_back(microseconds(generated - start));
     }
