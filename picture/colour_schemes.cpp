@@ -90,6 +90,15 @@ constexpr auto SchemeRules = std::to_array<SchemeRule>({
 });
 static_assert(SchemeRules.size() == SchemeCount, "one rule for every scheme, and a scheme for every rule");
 
+// How many draws each rule above makes, in the same order.
+constexpr auto SchemeDraws = std::to_array<int>({2, 2, 2, 1, 1, 1, 0, 0, 0});
+static_assert(SchemeDraws.size() == SchemeCount, "a count of draws for every scheme");
+
+int schemeDraws(int scheme)
+{
+    return scheme >= 0 && scheme < SchemeCount ? SchemeDraws[static_cast<std::size_t>(scheme)] : 0;
+}
+
 } // namespace
 
 Colour rectColour(int scheme, int whiteShare, int slot, RandomSource& rng)
@@ -101,6 +110,34 @@ Colour rectColour(int scheme, int whiteShare, int slot, RandomSource& rng)
     if (scheme < 0 || scheme >= SchemeCount)
         return White;
     return SchemeRules[static_cast<std::size_t>(scheme)](slot, rng);
+}
+
+void skipColours(int scheme, int whiteShare, int slots, RandomSource& rng)
+{
+    if (slots <= 0)
+        return;
+    if (rng.observed()) {
+        for (int slot = 0; slot < slots; ++slot)
+            rectColour(scheme, whiteShare, slot, rng);
+        return;
+    }
+    const int own = schemeDraws(scheme);
+    const auto count = static_cast<std::uint64_t>(slots);
+    // The white draw, random(100) + 1, is 1 .. 100: a share of 1 or less
+    // never wins and one above 100 always does, so only a share between
+    // needs the draw's value to know whether the scheme's draws follow.
+    if (own == 0 || whiteShare <= 1) {
+        rng.skip(count * static_cast<std::uint64_t>(1 + own));
+        return;
+    }
+    if (whiteShare > 100) {
+        rng.skip(count);
+        return;
+    }
+    for (int slot = 0; slot < slots; ++slot) {
+        const int j = rng.random(100) + 1;
+        rng.skip(whiteShare > j ? 0u : static_cast<std::uint64_t>(own));
+    }
 }
 
 } // namespace tavorlin

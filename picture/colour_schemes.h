@@ -43,4 +43,9 @@ extern const std::array<ColourEntry, 7> ColorsViolet;
 // the white draw is made whatever the share is.
 Colour rectColour(int scheme, int whiteShare, int slot, RandomSource& rng);
 
+// Advances `rng` exactly as rectColour() for slots 0 .. slots - 1 would, for a
+// redraw whose colours nobody sees. Where the source is observed, the draws
+// are made, so an observer sees them all.
+void skipColours(int scheme, int whiteShare, int slots, RandomSource& rng);
+
 } // namespace tavorlin

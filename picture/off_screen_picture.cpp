@@ -5,6 +5,8 @@
 
 #include "off_screen_picture.h"
 
+#include "vector_clones.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -19,12 +21,9 @@ void fillRow(Pixel* first, Pixel* last, Pixel value)
 
 // Copies of rows make up most of the final paint. The C library's memcpy takes
 // the string-move instruction for rows of this length, which is slower here
-// than plain wide stores; x86-64 gets AVX variants chosen at load time. In
-// WebAssembly memcpy is the engine's own block copy, faster than any loop.
-#if defined(__x86_64__) && defined(__GNUC__) && defined(__ELF__) && !defined(__SANITIZE_ADDRESS__)
-__attribute__((target_clones("avx512f", "avx2", "default")))
-#endif
-void copyRow(const Pixel* from, Pixel* to, std::size_t count)
+// than plain wide stores. In WebAssembly memcpy is the engine's own block
+// copy, faster than any loop.
+TAVORLIN_VECTOR_FUNCTION(void, copyRow, (const Pixel* from, Pixel* to, std::size_t count), (from, to, count))
 {
 #if defined(__wasm_bulk_memory__)
     std::memcpy(to, from, count * sizeof(Pixel));
@@ -40,6 +39,8 @@ bool OffScreenPicture::resize(int width, int height, bool keepContent)
 {
     if (image_.width() == width && image_.height() == height && !image_.isNull())
         return true;
+    if (keepContent)
+        flush();
 
     PixelImage next(width, height);
     if (next.isNull())
@@ -52,6 +53,7 @@ bool OffScreenPicture::resize(int width, int height, bool keepContent)
             std::copy_n(image_.row(y), count, next.row(y));
     }
     image_ = std::move(next);
+    pending_ = false;
     return true;
 }
 
@@ -60,6 +62,7 @@ void OffScreenPicture::drawRectangle(std::int32_t left, std::int32_t top, std::i
 {
     if (right <= left || bottom <= top)
         return;
+    flush();
     const std::int32_t x0 = std::max(left, 0);
     const std::int32_t x1 = std::min(right, image_.width());
     const std::int32_t y0 = std::max(top, 0);
@@ -87,57 +90,92 @@ void OffScreenPicture::drawRectangle(std::int32_t left, std::int32_t top, std::i
 
 void OffScreenPicture::paintTiling(const std::vector<Tile>& tiles)
 {
-    const int width = image_.width();
-    const int height = image_.height();
-    if (width <= 0 || height <= 0)
+    tiling_ = tiles;
+    pending_ = !image_.isNull();
+}
+
+void OffScreenPicture::flush() const
+{
+    if (!pending_)
+        return;
+    pending_ = false;
+    painter_.paint(tiling_, image_.size(), image_, 0, 0);
+}
+
+void OffScreenPicture::paintInto(PixelImage& target, int dx, int dy) const
+{
+    if (pending_) {
+        painter_.paint(tiling_, image_.size(), target, dx, dy);
+        return;
+    }
+    const Rect place = Rect::withSize(dx, dy, image_.size()).intersected(target.rect());
+    for (int y = place.top; y < place.bottom; ++y)
+        std::copy_n(image_.row(y - dy) + (place.left - dx), place.width(), target.row(y) + place.left);
+}
+
+void TilingPainter::paint(const std::vector<Tile>& tiles, Size size, PixelImage& target, int dx, int dy)
+{
+    // The part of the picture that lands inside the target.
+    const Rect shown = Rect::withSize(0, 0, size).intersected(Rect::withSize(-dx, -dy, target.size()));
+    if (shown.isEmpty())
         return;
 
-    // A row differs from the one above only at a tile's top two rows and at
-    // its bottom row.
-    std::vector<char> fresh(static_cast<std::size_t>(height), 0);
-    fresh[0] = 1;
-    std::vector<const Tile*> byTop;
-    byTop.reserve(tiles.size());
-    for (const Tile& tile : tiles) {
-        if (tile.right <= tile.left || tile.bottom <= tile.top)
-            continue;
-        byTop.push_back(&tile);
-        for (const std::int32_t y : {tile.top, tile.top + 1, tile.bottom - 1})
-            if (y >= 0 && y < height)
-                fresh[static_cast<std::size_t>(y)] = 1;
-    }
-    std::sort(byTop.begin(), byTop.end(), [](const Tile* a, const Tile* b) { return a->top < b->top; });
-
+    // Below its first row, a row is the row above except where a tile's
+    // second row begins its fill or its bottom row closes it; a tile's top row
+    // is the bottom row of the tiles above it, ink either way. So every row
+    // after the first is a copy of the one above with those few spans painted
+    // over it.
     const Pixel ink = toPixel(OutlineColour);
-    Pixel* const bits = image_.bits();
-    const std::ptrdiff_t stride = image_.stride();
-    std::vector<const Tile*> active;
-    std::size_t next = 0;
-    for (std::int32_t y = 0; y < height; ++y) {
-        Pixel* const row = bits + static_cast<std::ptrdiff_t>(y) * stride;
-        if (!fresh[static_cast<std::size_t>(y)]) {
-            copyRow(row - stride, row, static_cast<std::size_t>(width));
-            continue;
-        }
-        // Tiles start and end only on fresh rows.
-        std::erase_if(active, [y](const Tile* tile) { return tile->bottom <= y; });
-        while (next < byTop.size() && byTop[next]->top <= y)
-            active.push_back(byTop[next++]);
-
-        for (const Tile* tile : active) {
-            const std::int32_t x0 = std::max(tile->left, 0);
-            const std::int32_t x1 = std::min(tile->right, width);
-            if (x1 <= x0)
-                continue;
-            if (y == tile->top || y == tile->bottom - 1) {
-                fillRow(row + x0, row + x1, ink);
-                continue;
-            }
-            fillRow(row + x0, row + x1, toPixel(tile->colour));
-            if (x0 == tile->left)
+    rowChanges_.assign(static_cast<std::size_t>(shown.height()), -1);
+    changes_.clear();
+    const auto change = [&](std::int32_t y, const Tile& tile, Pixel fill, bool framed) {
+        if (y <= shown.top || y >= shown.bottom)
+            return;
+        const auto row = static_cast<std::size_t>(y - shown.top);
+        changes_.push_back({tile.left, tile.right, fill, framed, rowChanges_[row]});
+        rowChanges_[row] = static_cast<std::int32_t>(changes_.size() - 1);
+    };
+    // Writes [left, right) of a row in `fill`, with ink on the tile's own
+    // edges where framed, as far as the part shown reaches.
+    const auto span = [&](Pixel* row, std::int32_t left, std::int32_t right, Pixel fill, bool framed) {
+        const std::int32_t x0 = std::max(left, shown.left);
+        const std::int32_t x1 = std::min(right, shown.right);
+        if (x1 <= x0)
+            return;
+        fillPixels(row + x0, static_cast<std::size_t>(x1 - x0), fill);
+        if (framed) {
+            if (x0 == left)
                 row[x0] = ink;
-            if (x1 == tile->right)
+            if (x1 == right)
                 row[x1 - 1] = ink;
+        }
+    };
+
+    // The first row shown, from every tile it crosses.
+    Pixel* const first = target.row(shown.top + dy) + dx;
+    for (const Tile& tile : tiles) {
+        if (tile.top > shown.top || tile.bottom <= shown.top)
+            continue;
+        const bool edge = shown.top == tile.top || shown.top == tile.bottom - 1;
+        span(first, tile.left, tile.right, edge ? ink : toPixel(tile.colour), !edge);
+    }
+    for (const Tile& tile : tiles) {
+        if (tile.bottom - tile.top >= 3)
+            change(tile.top + 1, tile, toPixel(tile.colour), true);
+        if (tile.bottom - tile.top >= 2)
+            change(tile.bottom - 1, tile, ink, false);
+    }
+
+    const std::ptrdiff_t stride = target.stride();
+    const auto width = static_cast<std::size_t>(shown.width());
+    Pixel* row = first;
+    for (std::int32_t y = shown.top + 1; y < shown.bottom; ++y) {
+        row += stride;
+        copyRow(row - stride + shown.left, row + shown.left, width);
+        for (std::int32_t at = rowChanges_[static_cast<std::size_t>(y - shown.top)]; at >= 0;) {
+            const RowChange& c = changes_[static_cast<std::size_t>(at)];
+            span(row, c.left, c.right, c.fill, c.framed);
+            at = c.next;
         }
     }
 }

@@ -9,12 +9,48 @@
 #include "drawing_surface.h"
 #include "presentation.h"
 #include "random_source.h"
+#include "vector_clones.h"
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <string>
 
 namespace tavorlin {
+
+namespace {
+
+// The rules of a cut in integers, exact for MaxAspect 4 and AreaFactor 5 (the
+// floating-point forms divide only by powers of two or compare an integer
+// with a quotient that cannot round across one): a vertical cut fits when
+// h <= 2 w and w <= 8 h, a horizontal one when w <= 2 h and h <= 8 w.
+int cutCode(std::int32_t width, std::int32_t height)
+{
+    const int vertical = height <= 2 * width && width <= 8 * height;
+    const int horizontal = width <= 2 * height && height <= 8 * width;
+    return vertical + 2 * horizontal - 1;
+}
+
+// How many of `values` have 5 v > bound.
+TAVORLIN_VECTOR_FUNCTION(std::int32_t, countAbove,
+                         (const std::array<std::int32_t, KeptSlots>& values, std::int32_t bound),
+                         (values, bound))
+{
+    std::int32_t count = 0;
+    for (const std::int32_t value : values)
+        count += 5 * value > bound;
+    return count;
+}
+
+std::int32_t countBlockAbove(const std::int32_t* values, std::int32_t bound)
+{
+    std::int32_t count = 0;
+    for (std::size_t i = 0; i < CountBlock; ++i)
+        count += 5 * values[i] > bound;
+    return count;
+}
+
+} // namespace
 
 PictureGenerator::PictureGenerator(RandomSource& rng) : rng_(rng) {}
 
@@ -32,6 +68,10 @@ bool PictureGenerator::InitPicture()
         picture_.drawRectangle(0, 0, width, height);
 
     RectCount = 0;
+    areas_.fill(0);
+    cuttableAreas_.fill(0);
+    cutCodes_.fill(-1);
+    largest_ = 0;
     MaxCount = std::clamp(params_.count, CountMinimum, CountMaximum);
     MaxAspect = 4.0;
     AreaFactor = 5.0;
@@ -49,37 +89,36 @@ void PictureGenerator::Button1Click(const PictureParameters& params)
     AddRect("1", 0, 0, picture_.width(), picture_.height());
 
     while (RectCount < MaxCount) {
-        const std::int32_t largest = FindLargest();
-        const double areaBound = (2 * largest) / AreaFactor;
+        const std::int32_t largest = largest_;
 
-        // index * 10 + code; code 0: only a vertical cut fits, 1: only a
-        // horizontal one, 2: both. MaxCount <= CountMaximum bounds the entries.
-        std::array<std::int32_t, CountMaximum> candidates{};
-        std::int32_t candidateCount = 0;
-        for (std::int32_t i = 0; i < RectCount; ++i) {
-            const TIdRect& r = Rects[static_cast<std::size_t>(i)];
-            const double w = r.Width;
-            const double h = r.Height;
-            if (!(r.Area > areaBound))
-                continue;
-            int v = 0;
-            if ((2 * r.Height) / MaxAspect <= w && w <= 2.0 * MaxAspect * h)
-                v = 1;
-            if ((2 * r.Width) / MaxAspect <= h && h <= 2.0 * MaxAspect * w)
-                v += 2;
-            if (v > 0)
-                candidates[static_cast<std::size_t>(candidateCount++)] = i * 10 + (v - 1);
-        }
+        // The candidates are the rectangles, in list order, with a shape that
+        // takes a cut and enough area beside the largest, 5 a > 2 M; each one's
+        // code (0: only a vertical cut fits, 1: only a horizontal one, 2: both)
+        // is kept with its shape. The list itself is never written out: its
+        // length is a count, and the entry drawn is found by counting.
+        const std::int32_t bound = 2 * largest;
+        const std::int32_t candidateCount = countAbove(cuttableAreas_, bound);
         if (candidateCount == 0)
             break;
 
-        const std::int32_t chosen = candidates[static_cast<std::size_t>(rng_.random(candidateCount))];
-        const int index = chosen / 10;
-        int code = chosen % 10;
+        std::size_t index = 0;
+        std::int32_t left = rng_.random(candidateCount);
+        for (;; index += CountBlock) {
+            const std::int32_t inBlock = countBlockAbove(&cuttableAreas_[index], bound);
+            if (left < inBlock)
+                break;
+            left -= inBlock;
+        }
+        for (;; ++index) {
+            left -= 5 * cuttableAreas_[index] > bound;
+            if (left < 0)
+                break;
+        }
+        int code = cutCodes_[index];
         if (code == 2)
             code = rng_.random(2);
 
-        const TIdRect& r = Rects[static_cast<std::size_t>(index)];
+        const TIdRect& r = Rects[index];
         // `along` is the side the cut divides, `other` the one it keeps.
         const std::int32_t along = code == 0 ? r.Width : r.Height;
         const std::int32_t other = code == 0 ? r.Height : r.Width;
@@ -93,8 +132,17 @@ void PictureGenerator::Button1Click(const PictureParameters& params)
         const std::int32_t origin = code == 0 ? r.Left : r.Top;
         const std::int32_t pos = rng_.random(hi - lo) + lo + origin;
         if (hi >= lo)
-            SplitRect(code == 0 ? 'V' : 'H', index, pos);
+            SplitRect(code == 0 ? 'V' : 'H', static_cast<int>(index), pos);
     }
+}
+
+void PictureGenerator::keep(int slot, const TIdRect& r)
+{
+    const auto at = static_cast<std::size_t>(slot);
+    const int code = cutCode(r.Width, r.Height);
+    areas_[at] = r.Area;
+    cuttableAreas_[at] = code < 0 ? 0 : r.Area;
+    cutCodes_[at] = static_cast<std::int8_t>(code);
 }
 
 void PictureGenerator::AddRect(const std::string& name, std::int32_t left, std::int32_t top,
@@ -111,6 +159,8 @@ void PictureGenerator::AddRect(const std::string& name, std::int32_t left, std::
     r.Width = right - left;
     r.Height = bottom - top;
     r.Area = r.Width * r.Height;
+    keep(RectCount, r);
+    largest_ = std::max(largest_, r.Area);
     ++RectCount;
     drawrects();
 }
@@ -147,6 +197,13 @@ void PictureGenerator::SplitRect(char kind, int index, std::int32_t pos)
     }
     first.Area = first.Width * first.Height;
     second.Area = second.Width * second.Height;
+    // Both pieces are smaller than the rectangle cut, so the largest area
+    // changes only when that was the largest.
+    const bool cutLargest = Rects[static_cast<std::size_t>(index)].Area == largest_;
+    keep(index, first);
+    keep(RectCount, second);
+    if (cutLargest)
+        largest_ = *std::max_element(areas_.begin(), areas_.end());
     Rects[static_cast<std::size_t>(index)] = std::move(first);
     Rects[static_cast<std::size_t>(RectCount)] = std::move(second);
     ++RectCount;
@@ -155,10 +212,17 @@ void PictureGenerator::SplitRect(char kind, int index, std::int32_t pos)
 
 void PictureGenerator::drawrects()
 {
-    // Only the redraw that completes the list is ever seen, so the others make
-    // their colour draws but leave the bitmap alone.
+    // Only the redraw that completes the list is ever seen, so the others
+    // only advance the source as their colours would, and leave the brush
+    // with the last one.
     const bool complete = RectCount == MaxCount;
-    const bool tiled = complete && !paintEveryRedraw_;
+    if (!complete && !paintEveryRedraw_) {
+        if (RectCount > 0) {
+            skipColours(params_.scheme, params_.whiteShare, RectCount - 1, rng_);
+            picture_.setBrushColour(rectColour(params_.scheme, params_.whiteShare, RectCount - 1, rng_));
+        }
+        return;
+    }
     tiles_.clear();
     for (std::int32_t i = 0; i < RectCount; ++i) {
         const Colour colour = rectColour(params_.scheme, params_.whiteShare, i, rng_);
@@ -166,10 +230,10 @@ void PictureGenerator::drawrects()
         const TIdRect& r = Rects[static_cast<std::size_t>(i)];
         if (paintEveryRedraw_)
             picture_.drawRectangle(r.Left, r.Top, r.Right, r.Bottom);
-        else if (tiled)
+        else
             tiles_.push_back({r.Left, r.Top, r.Right, r.Bottom, colour});
     }
-    if (tiled)
+    if (!paintEveryRedraw_)
         picture_.paintTiling(tiles_);
     if (complete)
         present();
@@ -181,7 +245,7 @@ void PictureGenerator::present()
         return;
     PresentationBitmap* own = surface_->presentationTarget();
     PresentationBitmap& bitmap = own ? *own : presentation_;
-    bitmap.compose(picture_.image(), surface_->surfaceSize());
+    bitmap.compose(picture_, surface_->surfaceSize());
     surface_->drawBitmap(bitmap);
 }
 

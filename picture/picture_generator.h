@@ -10,6 +10,7 @@
 #include "picture_parameters.h"
 #include "presentation.h"
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -25,6 +26,11 @@ constexpr int CountMaximum = 100;
 // Far beyond what the controls allow (1000 x 1000), yet it bounds the bitmap
 // at 64 MiB and keeps 2 * area a 32-bit integer.
 constexpr std::int64_t MaxPictureArea = std::int64_t{4096} * 4096;
+// So 5 * area, which the choice of cuts compares, is one too.
+static_assert(5 * MaxPictureArea < std::int64_t{1} << 31);
+// The choice of cuts counts candidates in blocks of this many slots.
+constexpr std::size_t CountBlock = 8;
+constexpr std::size_t KeptSlots = (CountMaximum + CountBlock - 1) / CountBlock * CountBlock;
 
 // The picture logic of the main window: the rectangle list, the partition by
 // random cuts, the colours and the off-screen picture with its presentation.
@@ -69,6 +75,8 @@ public:
     double AreaFactor = 5.0;
 
 private:
+    // Keeps the area and cuts of `r`, the record of `slot`.
+    void keep(int slot, const TIdRect& r);
     void present();
 
     RandomSource& rng_;
@@ -77,6 +85,14 @@ private:
     OffScreenPicture picture_;
     PresentationBitmap presentation_;
     std::vector<Tile> tiles_;
+    // For the choice of cuts, which scans them in every pass, AddRect and
+    // SplitRect keep each slot's area, its area again where a cut fits it (0
+    // where none does), and its cut code (-1 where none fits, else the code a
+    // candidate has), and the largest area. Slots not in use hold area 0.
+    std::array<std::int32_t, KeptSlots> areas_{};
+    std::array<std::int32_t, KeptSlots> cuttableAreas_{};
+    std::array<std::int8_t, KeptSlots> cutCodes_{};
+    std::int32_t largest_ = 0;
     bool paintEveryRedraw_ = false;
 };
 

@@ -5,11 +5,26 @@
 
 #include "pixel_image.h"
 
+#include "vector_clones.h"
+
 #include <cstring>
 #include <limits>
 #include <new>
 
 namespace tavorlin {
+
+namespace {
+
+TAVORLIN_VECTOR_FUNCTION(void, fillWide, (Pixel * first, std::size_t count, Pixel value),
+                         (first, count, value))
+{
+    for (std::size_t i = 0; i < count; ++i)
+        first[i] = value;
+}
+
+} // namespace
+
+void fillPixelsLoop(Pixel* first, std::size_t count, Pixel value) { fillWide(first, count, value); }
 
 PixelImage::PixelImage(Size size)
 {

@@ -23,22 +23,25 @@ namespace tavorlin {
 // pixelOf() and pixelRed(), pixelGreen(), pixelBlue() (below).
 using Pixel = std::uint32_t;
 
-// Fills rows, which is nearly all of a generation's time. Where wchar_t is a
-// 32-bit unit, the C library's wmemset is a fill tuned for every processor it
-// runs on, short rows included. Elsewhere, and in WebAssembly, whose C library
-// fills one unit at a time, a plain loop does, which the compiler vectorises.
+// A plain fill loop, which the compiler vectorises; on x86-64 also for AVX2,
+// taken where the processor has it.
+void fillPixelsLoop(Pixel* first, std::size_t count, Pixel value);
+
+// Fills rows, the floor of a picture's time. Where wchar_t is a 32-bit unit,
+// the C library's wmemset is a fill tuned for every processor it runs on,
+// short rows included. Elsewhere, and in WebAssembly, whose C library fills
+// one unit at a time, a plain loop does.
 inline void fillPixels(Pixel* first, std::size_t count, Pixel value)
 {
 #if defined(__wasm__)
-    constexpr bool tunedFill = false;
+    std::fill_n(first, count, value);
 #else
-    constexpr bool tunedFill = sizeof(wchar_t) == sizeof(Pixel);
-#endif
-    if constexpr (tunedFill) {
+    if constexpr (sizeof(wchar_t) == sizeof(Pixel)) {
         std::wmemset(reinterpret_cast<wchar_t*>(first), static_cast<wchar_t>(value), count);
     } else {
-        std::fill_n(first, count, value);
+        fillPixelsLoop(first, count, value);
     }
+#endif
 }
 
 // A 32-bit image: rows top-down, each a Pixel, rows back to back without

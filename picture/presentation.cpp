@@ -5,6 +5,8 @@
 
 #include "presentation.h"
 
+#include "off_screen_picture.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -25,31 +27,35 @@ Rect placeIn(Size picture, Size box)
     return Rect::withSize(dx, dy, picture).intersected(Rect::withSize(0, 0, box));
 }
 
+// The white around `place` in `target`, which has the box's size.
+void whiten(PixelImage& target, const Rect& place)
+{
+    const int boxW = target.width();
+    for (int y = 0; y < target.height(); ++y) {
+        Pixel* const row = target.row(y);
+        if (y < place.top || y >= place.bottom) {
+            std::fill(row, row + boxW, WhitePixel);
+            continue;
+        }
+        std::fill(row, row + place.left, WhitePixel);
+        std::fill(row + place.right, row + boxW, WhitePixel);
+    }
+}
+
+// The offsets of a picture centred in a box, truncated toward zero.
+int offset(int box, int picture) { return (box - picture) / 2; }
+
 // Writes the picture into `target` (already of the box's size) and, unless
 // they are white already, the margins around `place`.
 void compose(const PixelImage& picture, PixelImage& target, const Rect& place, bool marginsWhite)
 {
-    const int boxW = target.width();
-    const int boxH = target.height();
-    const int dx = (boxW - picture.width()) / 2;
-    const int dy = (boxH - picture.height()) / 2;
-    const int x0 = place.left;
-    const int x1 = place.right;
-    const int y0 = place.top;
-    const int y1 = place.bottom;
-    for (int y = 0; y < boxH; ++y) {
-        Pixel* const row = target.row(y);
-        if (y < y0 || y >= y1) {
-            if (!marginsWhite)
-                std::fill(row, row + boxW, WhitePixel);
-            continue;
-        }
-        if (!marginsWhite)
-            std::fill(row, row + x0, WhitePixel);
+    if (!marginsWhite)
+        whiten(target, place);
+    const int dx = offset(target.width(), picture.width());
+    const int dy = offset(target.height(), picture.height());
+    for (int y = place.top; y < place.bottom; ++y) {
         const Pixel* const src = picture.row(y - dy);
-        std::copy(src + (x0 - dx), src + (x1 - dx), row + x0);
-        if (!marginsWhite)
-            std::fill(row + x1, row + boxW, WhitePixel);
+        std::copy(src + (place.left - dx), src + (place.right - dx), target.row(y) + place.left);
     }
 }
 
@@ -69,7 +75,8 @@ void composePresentation(const PixelImage& picture, Size boxSize, PixelImage& ta
         compose(picture, target, placeIn(picture.size(), box), false);
 }
 
-void PresentationBitmap::compose(const PixelImage& picture, Size boxSize)
+template <typename Paint>
+void PresentationBitmap::composeWith(Size pictureSize, Size boxSize, const Paint& paint)
 {
     const Size box = nonNegative(boxSize);
     const bool sameBox = image_.size() == box && !image_.isNull();
@@ -77,11 +84,29 @@ void PresentationBitmap::compose(const PixelImage& picture, Size boxSize)
         place_ = changed_ = Rect{};
         return;
     }
-    const Rect place = placeIn(picture.size(), box);
+    const Rect place = placeIn(pictureSize, box);
     const bool marginsWhite = sameBox && !place_.isEmpty() && place_ == place;
-    tavorlin::compose(picture, image_, place, marginsWhite);
+    paint(image_, place, marginsWhite);
     place_ = place;
     changed_ = marginsWhite ? place : image_.rect();
+}
+
+void PresentationBitmap::compose(const PixelImage& picture, Size boxSize)
+{
+    composeWith(picture.size(), boxSize, [&](PixelImage& target, const Rect& place, bool marginsWhite) {
+        tavorlin::compose(picture, target, place, marginsWhite);
+    });
+}
+
+void PresentationBitmap::compose(const OffScreenPicture& picture, Size boxSize)
+{
+    composeWith(Size{picture.width(), picture.height()}, boxSize,
+                [&](PixelImage& target, const Rect& place, bool marginsWhite) {
+                    if (!marginsWhite)
+                        whiten(target, place);
+                    picture.paintInto(target, offset(target.width(), picture.width()),
+                                      offset(target.height(), picture.height()));
+                });
 }
 
 void PresentationBitmap::copyFrom(const PresentationBitmap& other, const Region& clip)

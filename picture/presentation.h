@@ -12,6 +12,8 @@
 
 namespace tavorlin {
 
+class OffScreenPicture;
+
 // Lays `picture` centred on a white bitmap of `boxSize` into `target`, reusing
 // its storage when the size already fits. Offsets are (box - picture) / 2,
 // truncated toward zero, so a larger picture is cropped evenly and an odd
@@ -25,6 +27,10 @@ class PresentationBitmap {
 public:
     // The same pixels as composePresentation() gives.
     void compose(const PixelImage& picture, Size boxSize);
+    // The same, with a picture that paints its tiling straight into this
+    // bitmap where it has one waiting (OffScreenPicture::paintInto), so the
+    // pixels are written once.
+    void compose(const OffScreenPicture& picture, Size boxSize);
 
     // Copies `other`'s pixels inside `clip` over this bitmap's; what lies
     // outside keeps its pixels.
@@ -40,6 +46,12 @@ public:
     Rect changed() const { return changed_; }
 
 private:
+    // Brings the bitmap to the box's size and has `paint(image, place,
+    // marginsWhite)` write the picture at `place` and, unless they are white
+    // already, the margins.
+    template <typename Paint>
+    void composeWith(Size pictureSize, Size boxSize, const Paint& paint);
+
     PixelImage image_;
     // The picture's pixels; white everywhere else. Empty: not known (a known
     // place is never empty, since a centred picture always meets its box).

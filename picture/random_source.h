@@ -5,11 +5,54 @@
 
 // The random source behind the cuts and the colours.
 
+#include <array>
 #include <cstdint>
 #include <functional>
-#include <random>
 
 namespace tavorlin {
+
+// The 32-bit Mersenne Twister: the same words as std::mt19937 for every seed.
+// Our own because its 624-word renewal is most of a generation's drawing and
+// vectorises when written for it, and because skipping words is then cheap
+// with every standard library.
+class MersenneTwister {
+public:
+    static constexpr int StateSize = 624;
+
+    explicit MersenneTwister(std::uint32_t seed = 5489u) { this->seed(seed); }
+
+    void seed(std::uint32_t value);
+
+    std::uint32_t operator()()
+    {
+        if (next_ >= StateSize) {
+            renew();
+            next_ = 0;
+        }
+        std::uint32_t y = state_[static_cast<std::size_t>(next_++)];
+        y ^= y >> 11;
+        y ^= (y << 7) & 0x9d2c5680u;
+        y ^= (y << 15) & 0xefc60000u;
+        return y ^ (y >> 18);
+    }
+
+    // Advances as `count` calls would, without tempering the words.
+    void discard(std::uint64_t count)
+    {
+        while (count > static_cast<std::uint64_t>(StateSize - next_)) {
+            count -= static_cast<std::uint64_t>(StateSize - next_);
+            renew();
+            next_ = 0;
+        }
+        next_ += static_cast<int>(count);
+    }
+
+private:
+    void renew();
+
+    std::array<std::uint32_t, StateSize> state_{};
+    int next_ = StateSize;
+};
 
 // The one generator behind both the cuts and the colours. Every call of
 // random() advances the engine by exactly one step, random(0) included, so a
@@ -33,16 +76,18 @@ public:
         return static_cast<std::int32_t>((word * static_cast<std::uint64_t>(n)) >> 32);
     }
 
+    // Advances the source as `steps` calls of random() would, whatever their
+    // arguments: each takes one word. An observer is not told of them, so
+    // whoever skips draws that someone may be watching makes them instead
+    // (`observed()`).
+    void skip(std::uint64_t steps) { engine_.discard(steps); }
+
     // Called with the argument of every later call; an empty function stops it.
     void setObserver(std::function<void(std::int32_t n)> observer) { observer_ = std::move(observer); }
+    bool observed() const { return static_cast<bool>(observer_); }
 
 private:
-    // The same sequence as std::mt19937, with 32-bit state words, which the
-    // compiler turns into much faster code than the 64-bit words of
-    // std::mt19937 on LP64 platforms.
-    using Engine = std::mersenne_twister_engine<std::uint32_t, 32, 624, 397, 31, 0x9908b0dfu, 11, 0xffffffffu,
-                                                7, 0x9d2c5680u, 15, 0xefc60000u, 18, 1812433253u>;
-    Engine engine_;
+    MersenneTwister engine_;
     std::function<void(std::int32_t)> observer_;
 };
 

@@ -229,5 +229,38 @@ TEST(WhiteShare, WhiteExactlyWhenTheShareExceedsTheDraw)
     }
 }
 
+// Skipping a redraw's colours leaves the source where making them would, for
+// every scheme (and a scheme outside the items), every kind of white share
+// and both a watched and an unwatched source; a watched one sees the draws.
+TEST(SkipColours, AdvancesAsTheColoursWouldAndShowsAWatcherEveryDraw)
+{
+    for (int scheme = -1; scheme <= SchemeCount; ++scheme) {
+        for (const int whiteShare : {-3, 0, 1, 2, 37, 100, 101}) {
+            for (const bool watched : {false, true}) {
+                for (const int slots : {0, 1, 99, 700}) {
+                    RandomSource skipped(2027);
+                    RandomSource coloured(2027);
+                    std::vector<std::int32_t> seen, made;
+                    if (watched)
+                        skipped.setObserver([&](std::int32_t n) { seen.push_back(n); });
+                    coloured.setObserver([&](std::int32_t n) { made.push_back(n); });
+                    skipColours(scheme, whiteShare, slots, skipped);
+                    for (int slot = 0; slot < slots; ++slot)
+                        rectColour(scheme, whiteShare, slot, coloured);
+                    skipped.setObserver({});
+                    coloured.setObserver({});
+                    const auto where = ::testing::Message() << "scheme " << scheme << ", white " << whiteShare
+                                                            << ", " << slots << " slots";
+                    if (watched) {
+                        ASSERT_EQ(seen, made) << where;
+                    }
+                    for (int k = 0; k < 8; ++k)
+                        ASSERT_EQ(skipped.random(1 << 30), coloured.random(1 << 30)) << where;
+                }
+            }
+        }
+    }
+}
+
 } // namespace
 } // namespace tavorlin

@@ -105,6 +105,7 @@ TEST_P(PaintEveryRedrawTest, ShowsTheSamePixelsAsTheLiteralProcedure)
     std::vector<std::int32_t> draws[2];
     std::vector<PixelImage> shown[2];
     PixelImage offScreen[2];
+    Colour brush[2];
     for (int literal = 0; literal < 2; ++literal) {
         RandomSource rng(31337);
         const auto record = [&](std::int32_t n) { draws[literal].push_back(n); };
@@ -117,18 +118,26 @@ TEST_P(PaintEveryRedrawTest, ShowsTheSamePixelsAsTheLiteralProcedure)
         test_support::generate(gen, rng, params(c.count, c.height, c.width, c.whiteShare, c.scheme), record);
         shown[literal] = surface.shown;
         offScreen[literal] = gen.offScreen().image();
+        brush[literal] = gen.offScreen().brushColour();
     }
     EXPECT_EQ(draws[0], draws[1]);
     ASSERT_EQ(shown[0].size(), shown[1].size());
     for (std::size_t k = 0; k < shown[0].size(); ++k)
         EXPECT_EQ(shown[0][k], shown[1][k]);
-    EXPECT_EQ(offScreen[0], offScreen[1]);
+    // A generation that stops at one rectangle leaves the picture unseen,
+    // and unpainted unless every redraw is painted.
+    if (shown[0].size() == 2) {
+        EXPECT_EQ(offScreen[0], offScreen[1]);
+    }
+    // The brush keeps the last colour drawn, which the next literal
+    // generation's first rectangle and resize use.
+    EXPECT_EQ(brush[0], brush[1]);
 }
 
 INSTANTIATE_TEST_SUITE_P(Pictures, PaintEveryRedrawTest,
                          ::testing::Values(Redo{40, 750, 600, 0, 0}, Redo{100, 1000, 1000, 30, 3},
                                            Redo{5, 100, 100, 100, 6}, Redo{100, 100, 100, 0, 8},
-                                           Redo{17, 333, 517, 50, 5}));
+                                           Redo{17, 333, 517, 50, 5}, Redo{40, 100, 801, 0, 1}));
 
 PixelImage patterned(Size size, int salt)
 {
@@ -137,6 +146,100 @@ PixelImage patterned(Size size, int salt)
         for (int x = 0; x < size.width; ++x)
             image.setPixel(x, y, toPixel(rgb(x * 5 + salt, y * 3, salt)));
     return image;
+}
+
+// A generation's tiling with a colour of its own for every tile, and the
+// same rectangles drawn one by one on a picture of their size.
+struct Tiling {
+    std::vector<Tile> tiles;
+    PixelImage drawn;
+};
+
+Tiling generatedTiling(int count, int width, int height)
+{
+    RandomSource rng(606);
+    PictureGenerator gen(rng);
+    gen.Button1Click(params(count, width, height));
+    Tiling tiling;
+    OffScreenPicture literal;
+    EXPECT_TRUE(literal.resize(width, height, false));
+    for (int i = 0; i < gen.RectCount; ++i) {
+        const TIdRect& r = gen.Rects[static_cast<std::size_t>(i)];
+        const Colour colour = rgb(static_cast<std::uint32_t>(40 + i), static_cast<std::uint32_t>(i * 7), 200);
+        tiling.tiles.push_back({r.Left, r.Top, r.Right, r.Bottom, colour});
+        literal.setBrushColour(colour);
+        literal.drawRectangle(r.Left, r.Top, r.Right, r.Bottom);
+    }
+    tiling.drawn = literal.image();
+    return tiling;
+}
+
+struct Placement {
+    Size target;
+    int dx, dy;
+};
+
+class PaintIntoTest : public ::testing::TestWithParam<Placement> {};
+
+// Painted straight into another image at an offset, the picture is what
+// copying its bitmap there gives: clipped on every side, nothing written
+// outside it, whether the tiling waits to be painted or was painted already.
+TEST_P(PaintIntoTest, WritesThePictureAtItsPlaceAndNothingElse)
+{
+    const Placement c = GetParam();
+    const Tiling tiling = generatedTiling(60, 97, 83);
+    const PixelImage background = patterned(c.target, 33);
+    for (const bool paintedFirst : {false, true}) {
+        OffScreenPicture picture;
+        ASSERT_TRUE(picture.resize(97, 83, false));
+        picture.paintTiling(tiling.tiles);
+        if (paintedFirst) {
+            ASSERT_EQ(picture.image(), tiling.drawn);
+        }
+        PixelImage target = background;
+        picture.paintInto(target, c.dx, c.dy);
+        for (int y = 0; y < c.target.height; ++y)
+            for (int x = 0; x < c.target.width; ++x) {
+                const bool inside = tiling.drawn.rect().contains(x - c.dx, y - c.dy);
+                ASSERT_EQ(target.pixel(x, y),
+                          inside ? tiling.drawn.pixel(x - c.dx, y - c.dy) : background.pixel(x, y))
+                    << x << "," << y << (paintedFirst ? ", painted first" : ", painted straight there");
+            }
+        // Whoever reads the bitmap afterwards still finds the picture.
+        EXPECT_EQ(picture.image(), tiling.drawn);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Offsets, PaintIntoTest,
+                         ::testing::Values(Placement{Size{97, 83}, 0, 0}, Placement{Size{150, 120}, 20, 17},
+                                           Placement{Size{60, 50}, -19, -16},   // cropped on every side
+                                           Placement{Size{120, 90}, -40, 30},   // cut at the left and below
+                                           Placement{Size{120, 90}, 50, -70},   // cut at the right and above
+                                           Placement{Size{97, 83}, 0, 82},      // its top row alone
+                                           Placement{Size{97, 83}, -96, 0},     // its last column alone
+                                           Placement{Size{50, 40}, 50, 0},      // wholly outside
+                                           Placement{Size{50, 40}, -97, -83})); // wholly outside
+
+// A presentation composed from the waiting tiling is the one composed from
+// the painted bitmap.
+TEST(PresentationBitmap, ComposedFromATilingAsFromItsBitmap)
+{
+    const Tiling tiling = generatedTiling(40, 75, 60);
+    for (const Size box : {Size{120, 100}, Size{75, 60}, Size{50, 31}, Size{75, 10}}) {
+        OffScreenPicture picture;
+        ASSERT_TRUE(picture.resize(75, 60, false));
+        picture.paintTiling(tiling.tiles);
+        PresentationBitmap straight;
+        straight.compose(picture, box);
+        PresentationBitmap copied;
+        copied.compose(tiling.drawn, box);
+        EXPECT_EQ(straight.image(), copied.image()) << box.width << " x " << box.height;
+        EXPECT_EQ(straight.changed(), copied.changed());
+        // Again into the same bitmap, whose margins are white already.
+        picture.paintTiling(tiling.tiles);
+        straight.compose(picture, box);
+        EXPECT_EQ(straight.image(), copied.image()) << box.width << " x " << box.height << ", again";
+    }
 }
 
 struct Centring {

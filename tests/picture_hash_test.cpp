@@ -56,6 +56,33 @@ TEST_P(PresentedHashTest, SameSeedSamePicture)
     EXPECT_EQ(hex(test_support::pixelHash(surface.shown.back())), hex(c.hash));
 }
 
+// Unwatched, the generator takes the draws of the redraws nobody sees in one
+// step instead of making them; the pictures and every later draw must be the
+// same as when each draw is made and watched.
+TEST_P(PresentedHashTest, UnwatchedDrawsLeaveTheSamePicturesAndTheSameSequence)
+{
+    const HashCase c = GetParam();
+    RandomSource watched(c.seed);
+    RandomSource unwatched(c.seed);
+    PictureGenerator watchedGen(watched);
+    PictureGenerator unwatchedGen(unwatched);
+    RecordingSurface watchedSurface(test_support::boxSize(c.boxWidth, c.boxHeight));
+    RecordingSurface unwatchedSurface(test_support::boxSize(c.boxWidth, c.boxHeight));
+    watchedGen.setSurface(&watchedSurface);
+    unwatchedGen.setSurface(&unwatchedSurface);
+    const PictureParameters p = params(c.count, c.width, c.height, c.whiteShare, c.scheme);
+    for (int k = 0; k < c.generation; ++k) {
+        test_support::generate(watchedGen, watched, p);
+        unwatchedGen.Button1Click(p);
+        ASSERT_EQ(unwatchedGen.offScreen().image(), watchedGen.offScreen().image()) << "picture " << k + 1;
+    }
+    ASSERT_EQ(unwatchedSurface.shown.size(), static_cast<std::size_t>(c.generation));
+    EXPECT_EQ(hex(test_support::pixelHash(unwatchedSurface.shown.back())), hex(c.hash));
+    for (int k = 0; k < 2000; ++k)
+        ASSERT_EQ(unwatched.random(1 << 30), watched.random(1 << 30))
+            << "draw " << k << " after the pictures";
+}
+
 INSTANTIATE_TEST_SUITE_P(Seeds, PresentedHashTest, ::testing::ValuesIn(test_support::HashCases));
 
 } // namespace

@@ -8,6 +8,7 @@
 #include <array>
 #include <climits>
 #include <gtest/gtest.h>
+#include <random>
 #include <vector>
 
 namespace tavorlin {
@@ -38,6 +39,57 @@ TEST(RandomSource, EveryCallAdvancesAlikeWhateverTheRange)
                 << "random(" << n << ") against random(" << other << ")";
         }
     }
+}
+
+// The engine is the standard library's 32-bit Mersenne Twister, word for
+// word, through many renewals of its state and for seeds at both ends.
+TEST(MersenneTwister, GivesTheWordsOfTheStandardEngine)
+{
+    for (const std::uint32_t seed : {0u, 1u, 5489u, 20240611u, 0xffffffffu}) {
+        MersenneTwister ours(seed);
+        std::mt19937 standard(seed);
+        for (int k = 0; k < 20 * MersenneTwister::StateSize + 7; ++k)
+            ASSERT_EQ(ours(), standard()) << "seed " << seed << ", word " << k;
+    }
+}
+
+// Discarding lands where as many calls would, whether it stays within the
+// state, ends exactly at a renewal or crosses several.
+TEST(MersenneTwister, DiscardLandsWhereAsManyCallsWould)
+{
+    const std::uint64_t steps[] = {0, 1, 2, 623, 624, 625, 1247, 1248, 3000, 624 * 5};
+    for (const std::uint64_t before : {0, 1, 300, 623, 624}) {
+        for (const std::uint64_t count : steps) {
+            MersenneTwister skipped(77);
+            MersenneTwister called(77);
+            for (std::uint64_t k = 0; k < before; ++k) {
+                skipped();
+                called();
+            }
+            skipped.discard(count);
+            for (std::uint64_t k = 0; k < count; ++k)
+                called();
+            for (int k = 0; k < 700; ++k)
+                ASSERT_EQ(skipped(), called()) << before << " words, then " << count << " discarded";
+        }
+    }
+}
+
+// A skip is as many draws, and is not shown to an observer.
+TEST(RandomSource, SkipAdvancesAsManyDraws)
+{
+    RandomSource skipped(31);
+    RandomSource drawn(31);
+    int seen = 0;
+    skipped.setObserver([&](std::int32_t) { ++seen; });
+    EXPECT_TRUE(skipped.observed());
+    skipped.skip(1000);
+    for (int k = 0; k < 1000; ++k)
+        drawn.random(k % 3);
+    EXPECT_EQ(seen, 0);
+    skipped.setObserver({});
+    EXPECT_FALSE(skipped.observed());
+    EXPECT_EQ(nextDraws(skipped, 16), nextDraws(drawn, 16));
 }
 
 TEST(RandomSource, EmptyOrNegativeRangeYieldsZero)

@@ -8,7 +8,8 @@
 // build machine only). Same measurement in kind: each benchmark's loop runs
 // until it has taken at least half a second, repeated as asked, and the
 // wall-clock time per iteration is reported as mean, median and standard
-// deviation. No CPU time, no counters.
+// deviation, and each counter a benchmark sets as the median of its
+// repetitions. No CPU time.
 
 #include <algorithm>
 #include <chrono>
@@ -17,6 +18,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -31,6 +33,12 @@ inline void DoNotOptimize(const T& value)
 }
 
 inline void ClobberMemory() { asm volatile("" : : : "memory"); }
+
+// A value a benchmark reports beside its time; only plain values.
+struct Counter {
+    Counter(double v = 0) : value(v) {} // NOLINT: set from a number, as Google Benchmark's is
+    double value;
+};
 
 class State {
 public:
@@ -61,6 +69,8 @@ public:
 
     std::int64_t iterations() const { return iterations_; }
     double seconds() const { return std::chrono::duration<double>(stop_ - start_).count(); }
+
+    std::map<std::string, Counter> counters;
 
 private:
     std::int64_t iterations_;
@@ -93,9 +103,9 @@ inline Benchmark* add(const char* name, void (*function)(State&))
     return entry;
 }
 
-// Seconds per iteration of one repetition: iterations grow until the loop
-// takes at least the minimum time.
-inline double measure(const Benchmark& b)
+// Seconds per iteration of one repetition, and the counters it set:
+// iterations grow until the loop takes at least the minimum time.
+inline double measure(const Benchmark& b, std::map<std::string, Counter>& counters)
 {
     constexpr double minimum = 0.5;
     std::int64_t iterations = 1;
@@ -103,8 +113,10 @@ inline double measure(const Benchmark& b)
         State state(iterations);
         b.function(state);
         const double seconds = state.seconds();
-        if (seconds >= minimum || iterations >= 1000000000)
+        if (seconds >= minimum || iterations >= 1000000000) {
+            counters = state.counters;
             return seconds / static_cast<double>(iterations);
+        }
         const double factor = seconds > 0 ? std::min(10.0, 1.4 * minimum / seconds) : 10.0;
         iterations =
             std::max(iterations + 1, static_cast<std::int64_t>(static_cast<double>(iterations) * factor));
@@ -120,14 +132,22 @@ inline int main(int argc, char** argv)
     std::printf("Google Benchmark's stand-in: wall-clock time per iteration, %d repetition(s) of at least "
                 "0.5 s each\n",
                 repetitions);
+    const auto medianOf = [](std::vector<double> values) {
+        std::sort(values.begin(), values.end());
+        const std::size_t n = values.size();
+        return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+    };
     for (const Benchmark* b : registry()) {
         std::vector<double> times;
-        for (int r = 0; r < repetitions; ++r)
-            times.push_back(measure(*b));
-        std::vector<double> sorted = times;
-        std::sort(sorted.begin(), sorted.end());
-        const std::size_t n = sorted.size();
-        const double median = n % 2 ? sorted[n / 2] : (sorted[n / 2 - 1] + sorted[n / 2]) / 2;
+        std::map<std::string, std::vector<double>> counters;
+        for (int r = 0; r < repetitions; ++r) {
+            std::map<std::string, Counter> set;
+            times.push_back(measure(*b, set));
+            for (const auto& [name, counter] : set)
+                counters[name].push_back(counter.value);
+        }
+        const std::size_t n = times.size();
+        const double median = medianOf(times);
         double mean = 0;
         for (double t : times)
             mean += t / static_cast<double>(n);
@@ -142,6 +162,8 @@ inline int main(int argc, char** argv)
         line("_mean", mean);
         line("_median", median);
         line("_stddev", std::sqrt(variance));
+        for (const auto& [name, values] : counters)
+            std::printf("%-52s %12.3f\n", (b->name + "_median " + name).c_str(), medianOf(values));
     }
     return 0;
 }
