@@ -423,6 +423,7 @@ TEST_P(MinimumSize, ASizeBelowWhatThePanelNeedsIsRefused)
     EXPECT_EQ(placeOf(form->Paintbox1->handle()), (RECT{form::Panel3Width, 0, c.got.cx, c.got.cy}));
 }
 
+// clang-format off
 const SizeCase SizeCases[] = {
     {"SmallWindow", {300, 200}, {300, 370}},
     {"Tiny", {100, 50}, {162, 370}},
@@ -430,6 +431,7 @@ const SizeCase SizeCases[] = {
     {"TheMinimum", {162, 370}, {162, 370}},
     {"WideAndLow", {1200, 100}, {1200, 370}},
 };
+// clang-format on
 
 INSTANTIATE_TEST_SUITE_P(Window, MinimumSize, testing::ValuesIn(SizeCases),
                          [](const testing::TestParamInfo<SizeCase>& c) { return std::string(c.param.name); });
