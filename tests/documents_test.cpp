@@ -3,9 +3,12 @@
 
 // What the documents for users say of the window's fields against the control
 // table: every range and start value they state, and every count of fields
-// and colour schemes they give in words.
+// and colour schemes they give in words; and the pictures that cannot be cut
+// against what the generator does.
 
 #include "form.h"
+#include "picture_generator.h"
+#include "random_source.h"
 
 #include <gtest/gtest.h>
 
@@ -57,13 +60,13 @@ void replaceAll(std::string& text, const std::string& from, const std::string& t
         text.replace(at, from.size(), to);
 }
 
-// The text as a reader sees it: the man pages' escapes for umlauts and
-// hyphens written out.
+// The text as a reader sees it: the man pages' escapes for umlauts, hyphens,
+// the times sign and spaces that do not break written out.
 std::string asRead(std::string text)
 {
     const std::pair<const char*, const char*> escapes[] = {
-        {"\\-", "-"},   {"\\(:a", "ä"}, {"\\(:o", "ö"}, {"\\(:u", "ü"},
-        {"\\(:A", "Ä"}, {"\\(:O", "Ö"}, {"\\(:U", "Ü"}, {"\\(ss", "ß"},
+        {"\\-", "-"},   {"\\(:a", "ä"}, {"\\(:o", "ö"}, {"\\(:u", "ü"}, {"\\(:A", "Ä"},
+        {"\\(:O", "Ö"}, {"\\(:U", "Ü"}, {"\\(ss", "ß"}, {"\\(mu", "×"}, {"\\~", " "},
     };
     for (const auto& [escape, letter] : escapes)
         replaceAll(text, escape, letter);
@@ -131,7 +134,8 @@ std::vector<Document> statingRanges()
     return result;
 }
 
-std::string testName(const testing::TestParamInfo<Document>& row)
+template <typename Row>
+std::string testName(const testing::TestParamInfo<Row>& row)
 {
     std::string name = row.param.path;
     for (char& c : name)
@@ -182,7 +186,13 @@ TEST_P(Ranges, AreTheTablesWithTheirStartValues)
         EXPECT_GT(times[i], 0) << document.path << " states no range for " << named[i].name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Documents, Ranges, testing::ValuesIn(statingRanges()), testName);
+INSTANTIATE_TEST_SUITE_P(Documents, Ranges, testing::ValuesIn(statingRanges()), testName<Document>);
+
+const std::map<std::string, int> numbers = {
+    {"one", 1},   {"two", 2},   {"three", 3},  {"four", 4}, {"five", 5}, {"six", 6},   {"seven", 7},
+    {"eight", 8}, {"nine", 9},  {"ten", 10},   {"eins", 1}, {"zwei", 2}, {"drei", 3},  {"vier", 4},
+    {"fünf", 5},  {"sechs", 6}, {"sieben", 7}, {"acht", 8}, {"neun", 9}, {"zehn", 10},
+};
 
 class Counts : public testing::TestWithParam<Document> {};
 
@@ -191,11 +201,6 @@ TEST_P(Counts, OfFieldsAndColourSchemesAreTheTables)
     const Document& document = GetParam();
     const std::string text = asRead(read(document.path));
     ASSERT_FALSE(text.empty()) << document.path << " is missing";
-    const std::map<std::string, int> numbers = {
-        {"one", 1},   {"two", 2},   {"three", 3},  {"four", 4}, {"five", 5}, {"six", 6},   {"seven", 7},
-        {"eight", 8}, {"nine", 9},  {"ten", 10},   {"eins", 1}, {"zwei", 2}, {"drei", 3},  {"vier", 4},
-        {"fünf", 5},  {"sechs", 6}, {"sieben", 7}, {"acht", 8}, {"neun", 9}, {"zehn", 10},
-    };
     const std::regex counted(
         R"(([a-zü]+)\s+(number\s+fields|fields|Zahlenfelder|Feldern|Felder|colour\s+schemes|Farbmustern|Farbmuster)\b)");
     for (auto match = std::sregex_iterator(text.begin(), text.end(), counted);
@@ -213,6 +218,103 @@ TEST_P(Counts, OfFieldsAndColourSchemesAreTheTables)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Documents, Counts, testing::ValuesIn(Documents), testName);
+INSTANTIATE_TEST_SUITE_P(Documents, Counts, testing::ValuesIn(Documents), testName<Document>);
+
+// Whether the generator cuts a picture of this size into rectangles at all.
+bool isCut(int width, int height)
+{
+    tavorlin::RandomSource rng;
+    tavorlin::PictureGenerator generator(rng);
+    tavorlin::PictureParameters params;
+    params.width = width;
+    params.height = height;
+    params.count = tavorlin::CountMinimum;
+    generator.Button1Click(params);
+    return generator.RectCount > 1;
+}
+
+// How many times its short side a picture's long side may be and still be
+// cut, as the generator does it at every size the fields allow; 0 when that
+// is no one whole ratio, which the documents could not state so.
+int longestCutRatio()
+{
+    const int smallest = std::max(form::Spin2.minimum, form::Spin3.minimum);
+    const int largest = std::min(form::Spin2.maximum, form::Spin3.maximum);
+    int longest = smallest;
+    while (longest < largest && isCut(smallest, longest + 1))
+        ++longest;
+    if (longest % smallest != 0)
+        return 0;
+    const int ratio = longest / smallest;
+    for (int shortSide = smallest; shortSide * ratio < largest; ++shortSide) {
+        const int longSide = shortSide * ratio;
+        if (!isCut(shortSide, longSide) || !isCut(longSide, shortSide) || isCut(shortSide, longSide + 1) ||
+            isCut(longSide + 1, shortSide))
+            return 0;
+    }
+    return ratio;
+}
+
+// A document for users, the part of it that tells how to use the window, and
+// the languages it tells it in.
+struct Usage {
+    const char* path;
+    const char* section; // nullptr: the whole document
+    bool german;
+    bool english;
+};
+
+const Usage Usages[] = {
+    {"README.md", "## Using it", false, true},
+    {"packaging/doc/tavorlin-bilder.1", ".SH THE WINDOW", false, true},
+    {"packaging/doc/de/tavorlin-bilder.1", ".SH DAS FENSTER", true, false},
+    {"packaging/windows/README.txt.in", nullptr, true, true},
+    {"packaging/web/README.txt.in", nullptr, true, true},
+};
+
+void PrintTo(const Usage& usage, std::ostream* out) { *out << usage.path; }
+
+class PicturesNotCut : public testing::TestWithParam<Usage> {};
+
+TEST_P(PicturesNotCut, AreSaidWithTheGeneratorsRatioAndExamplesOfIt)
+{
+    const Usage& usage = GetParam();
+    const std::string whole = read(usage.path);
+    ASSERT_FALSE(whole.empty()) << usage.path << " is missing";
+    std::string text = asRead(sectionOf(whole, usage.section));
+    ASSERT_FALSE(text.empty()) << usage.path << " has no section " << usage.section;
+    std::replace(text.begin(), text.end(), '\n', ' ');
+    static const int ratio = longestCutRatio();
+    ASSERT_GT(ratio, 0) << "the generator no longer cuts every picture up to one ratio of its sides";
+
+    // "more than eight times its short side (100 × 1000, or 1000 × 110)",
+    // "mehr als achtmal so lang ist wie die kurze (etwa 100 × 1000 ...)": the
+    // ratio in words, then sizes it makes no picture of, up to the colon.
+    const std::regex said(R"((?:more than ([a-z]+) times|mehr als ([a-z]+?)mal) ([^:]*):)");
+    const std::regex size(R"((\d+) × (\d+))");
+    int germanTimes = 0;
+    int englishTimes = 0;
+    for (auto match = std::sregex_iterator(text.begin(), text.end(), said); match != std::sregex_iterator();
+         ++match) {
+        const bool german = (*match)[2].matched;
+        ++(german ? germanTimes : englishTimes);
+        const std::string word = german ? (*match)[2] : (*match)[1];
+        std::printf("%-40s %s\n", usage.path, match->str().c_str());
+        const auto number = numbers.find(word);
+        ASSERT_NE(number, numbers.end()) << usage.path << ": " << match->str();
+        EXPECT_EQ(number->second, ratio) << usage.path << ": " << match->str();
+        const std::string examples = (*match)[3];
+        int sizes = 0;
+        for (auto at = std::sregex_iterator(examples.begin(), examples.end(), size);
+             at != std::sregex_iterator(); ++at, ++sizes)
+            EXPECT_FALSE(isCut(std::stoi((*at)[1]), std::stoi((*at)[2])))
+                << usage.path << " gives " << at->str() << ", which is cut";
+        EXPECT_GT(sizes, 0) << usage.path << " gives no example: " << match->str();
+    }
+    EXPECT_EQ(germanTimes, usage.german ? 1 : 0) << usage.path << " in German";
+    EXPECT_EQ(englishTimes, usage.english ? 1 : 0) << usage.path << " in English";
+}
+
+INSTANTIATE_TEST_SUITE_P(Documents, PicturesNotCut, testing::ValuesIn(Usages), testName<Usage>);
 
 } // namespace

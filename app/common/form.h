@@ -378,9 +378,9 @@ void buildPanel3(Builder& builder)
 }
 
 // How a window's content may flow. A desktop window's client area has no
-// scroll bar: too small, it cuts the panel, as the window was designed, and
-// the user makes it larger. A page scrolls up and down, so where it is small
-// the panel stays whole and the page scrolls to every control.
+// scroll bar, so it is never made smaller than the panel needs (below). A
+// page scrolls up and down, so where it is small the panel stays whole and
+// the page scrolls to every control.
 enum class Flow { Fixed, Scrolling };
 
 // The panel's height for its controls: down to the lowest one (Label1), with
@@ -447,6 +447,15 @@ constexpr Arrangement arrange(int clientWidth, int clientHeight, Flow flow = Flo
             content,
             content > height ? Held::AtTop : Held::Scrolls};
 }
+
+// The smallest client area a desktop window takes: the whole panel, every
+// control in view, beside a paint box of at least one pixel. Each desktop
+// front-end has its toolkit refuse a size below it; the first showing and
+// the designed size lie well above it.
+constexpr int MinimumPaintBoxWidth = 1;
+constexpr int MinimumClientWidth = Panel3Width + MinimumPaintBoxWidth;
+constexpr int MinimumClientHeight = Panel3ContentHeight;
+static_assert(MinimumClientWidth <= ClientWidth && MinimumClientHeight <= ClientHeight);
 
 // The window's top-left corner at its first showing: centred on the screen
 // whose area is given by the designed outer size, never off its top-left.

@@ -107,6 +107,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), FormCore(*this, program::proc
     setWindowIcon(QIcon(QStringLiteral(":/icon/tavorlin.png")));
     setFont(verdana(form::FormFontPixels));
     resize(form::ClientWidth, form::ClientHeight);
+    setMinimumSize(form::MinimumClientWidth, form::MinimumClientHeight);
 
     createControls();
     arrange();

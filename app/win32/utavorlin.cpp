@@ -15,6 +15,7 @@
 #include <uxtheme.h>
 #include <windowsx.h>
 
+#include <algorithm>
 #include <iterator>
 #include <optional>
 #include <string_view>
@@ -497,6 +498,15 @@ LRESULT TForm1::handle(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_SIZE:
         arrange();
         return 0;
+    case WM_GETMINMAXINFO: {
+        // The frame is the system's; the client area is the table's minimum.
+        RECT smallest{0, 0, form::MinimumClientWidth, form::MinimumClientHeight};
+        AdjustWindowRectEx(&smallest, FormStyle, FALSE, 0);
+        POINT& least = reinterpret_cast<MINMAXINFO*>(lParam)->ptMinTrackSize;
+        least.x = std::max(least.x, smallest.right - smallest.left);
+        least.y = std::max(least.y, smallest.bottom - smallest.top);
+        return 0;
+    }
     case WM_COMMAND:
         command(reinterpret_cast<HWND>(lParam), LOWORD(wParam), HIWORD(wParam));
         return 0;

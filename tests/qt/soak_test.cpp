@@ -299,6 +299,10 @@ void SoakTest::setLargestPicture()
 void SoakTest::throughTheWindow()
 {
     form_ = std::make_unique<tavorlin::test_support::FailingForm<TForm1>>();
+    // The window refuses a size below what its panel needs; lifted here, so
+    // that the empty and tiny paint boxes a platform may still give (a window
+    // minimised, or made smaller than asked) are run through too.
+    form_->setMinimumSize(0, 0);
     form_->show();
     form_->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(form_.get()));

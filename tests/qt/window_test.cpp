@@ -163,6 +163,8 @@ private slots:
     void controls_data();
     void controls();
     void windowAndFonts();
+    void neverSmallerThanThePanelNeeds_data();
+    void neverSmallerThanThePanelNeeds();
     void items_data();
     void items();
 
@@ -310,6 +312,36 @@ void WindowTest::windowAndFonts()
     QCOMPARE(form.font().family(), QStringLiteral("Verdana"));
     QCOMPARE(form.font().pixelSize(), 12);
     QCOMPARE(form.Panel3->font().pixelSize(), 13);
+}
+
+void WindowTest::neverSmallerThanThePanelNeeds_data()
+{
+    QTest::addColumn<QSize>("asked");
+    QTest::addColumn<QSize>("got");
+    // The panel needs 161 x 370, beside a paint box of at least 1 px.
+    QTest::newRow("300 x 200") << QSize(300, 200) << QSize(300, 370);
+    QTest::newRow("100 x 50") << QSize(100, 50) << QSize(162, 370);
+    QTest::newRow("one below") << QSize(161, 369) << QSize(162, 370);
+    QTest::newRow("the minimum") << QSize(162, 370) << QSize(162, 370);
+    QTest::newRow("wide and low") << QSize(1200, 100) << QSize(1200, 370);
+}
+
+void WindowTest::neverSmallerThanThePanelNeeds()
+{
+    QFETCH(QSize, asked);
+    QFETCH(QSize, got);
+    showForm();
+    QCOMPARE(form_->minimumSize(), QSize(form::MinimumClientWidth, form::MinimumClientHeight));
+    form_->resize(asked);
+    settle();
+    QCOMPARE(form_->size(), got);
+    QCOMPARE(form_->Panel3->geometry(), QRect(0, 0, form::Panel3Width, got.height()));
+    QCOMPARE(form_->Paintbox1->geometry(),
+             QRect(form::Panel3Width, 0, got.width() - form::Panel3Width, got.height()));
+    for (QWidget* control : form_->Panel3->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (control->isVisible())
+            QVERIFY2(form_->Panel3->rect().contains(control->geometry()), qPrintable(control->objectName()));
+    }
 }
 
 void WindowTest::items_data()

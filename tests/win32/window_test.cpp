@@ -384,6 +384,58 @@ TEST_F(WindowTest, WindowFrame)
     EXPECT_NE(GetClassLongPtrW(form->Form1, GCLP_HICON), 0);
 }
 
+// A client area asked for, and the one the window takes: the panel needs
+// 161 x 370, beside a paint box of at least 1 px.
+struct SizeCase {
+    const char* name;
+    SIZE asked;
+    SIZE got;
+};
+
+void PrintTo(const SizeCase& c, std::ostream* out) { *out << c.name; }
+
+class MinimumSize : public WindowTest, public testing::WithParamInterface<SizeCase> {};
+
+TEST_P(MinimumSize, ASizeBelowWhatThePanelNeedsIsRefused)
+{
+    const SizeCase& c = GetParam();
+    const DWORD style = static_cast<DWORD>(GetWindowLongPtrW(form->Form1, GWL_STYLE));
+    const auto outerOf = [style](SIZE client) {
+        RECT outer{0, 0, client.cx, client.cy};
+        AdjustWindowRectEx(&outer, style, FALSE, 0);
+        return SIZE{outer.right - outer.left, outer.bottom - outer.top};
+    };
+    // What a user's dragging of the frame is held to.
+    MINMAXINFO limits{};
+    SendMessageW(form->Form1, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&limits));
+    const SIZE least = outerOf({form::MinimumClientWidth, form::MinimumClientHeight});
+    EXPECT_EQ(limits.ptMinTrackSize.x, least.cx);
+    EXPECT_EQ(limits.ptMinTrackSize.y, least.cy);
+
+    // And a program's resizing.
+    const SIZE asked = outerOf(c.asked);
+    SetWindowPos(form->Form1, nullptr, 0, 0, asked.cx, asked.cy, SWP_NOMOVE | SWP_NOZORDER);
+    pump();
+    RECT client{};
+    GetClientRect(form->Form1, &client);
+    EXPECT_EQ(client, (RECT{0, 0, c.got.cx, c.got.cy}));
+    EXPECT_EQ(placeOf(form->Panel3), (RECT{0, 0, form::Panel3Width, c.got.cy}));
+    EXPECT_EQ(placeOf(form->Paintbox1->handle()), (RECT{form::Panel3Width, 0, c.got.cx, c.got.cy}));
+}
+
+// clang-format off
+const SizeCase SizeCases[] = {
+    {"SmallWindow", {300, 200}, {300, 370}},
+    {"Tiny", {100, 50}, {162, 370}},
+    {"OneBelow", {161, 369}, {162, 370}},
+    {"TheMinimum", {162, 370}, {162, 370}},
+    {"WideAndLow", {1200, 100}, {1200, 370}},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Window, MinimumSize, testing::ValuesIn(SizeCases),
+                         [](const testing::TestParamInfo<SizeCase>& c) { return std::string(c.param.name); });
+
 TEST_F(WindowTest, CommonControlsSixFromTheManifest)
 {
     // Wine's comctl32 says 5.81 whatever is loaded; the side-by-side copy is

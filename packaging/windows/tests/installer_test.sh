@@ -15,7 +15,7 @@ fi
 export WINEDEBUG=-all
 
 . "$(dirname "$0")/wine_install.sh"
-msi_windows=$(winepath -w "$msi" 2>/dev/null)
+msi_windows=$(windows_path "$msi")
 if [ -n "$(installed_entries)" ] || [ -e "$folder" ]; then
     fail "the prefix holds the program before the installation"
 fi

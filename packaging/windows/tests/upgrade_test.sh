@@ -27,9 +27,7 @@ display_version() {
 }
 # msiexec ACTION MSI LOG: runs it silently, logging to LOG; prints its exit status.
 msiexec_quietly() {
-    local log_windows
-    log_windows=$(winepath -w "$3" 2>/dev/null)
-    wine msiexec "$1" "$(winepath -w "$2" 2>/dev/null)" /qn /l*v "$log_windows" >/dev/null 2>&1
+    wine msiexec "$1" "$(windows_path "$2")" /qn /l*v "$(windows_path "$3")" >/dev/null 2>&1
     local rc=$?
     wineserver -w
     echo $rc
@@ -46,7 +44,7 @@ check_installed() {
     fi
     if [ ! -f "$folder/tavorlin-bilder.exe" ]; then
         fail "no tavorlin-bilder.exe in $folder"
-    elif ! wine "$version_test" "$(winepath -w "$folder/tavorlin-bilder.exe" 2>/dev/null)" "$version" \
+    elif ! wine "$version_test" "$(windows_path "$folder/tavorlin-bilder.exe")" "$version" \
         >"$work/version.txt" 2>&1; then
         fail "the program in place is not version $version: $(tr -d '\r' <"$work/version.txt")"
     fi

@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: MIT
 # Sourced by the installer tests: where the program lands in the run's Wine prefix
 # (WINEPREFIX), how to find its Start-menu entries and its entries under installed
-# programs, and the tests' failure count.
-drive=$WINEPREFIX/drive_c
+# programs, how its programs name a file, and the tests' failure count.
+drive=$(realpath -m "$WINEPREFIX/drive_c")
 folder="$drive/Program Files/Tavorlin-Bilder"
 uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall'
 failures=0
@@ -25,3 +25,21 @@ installed_entries() {
         fi
     done
 }
+# A file of this machine as Wine's programs name it, worked out without a Wine process:
+# C: is the prefix's drive, Z: the whole file system, as Wine makes every prefix.
+# winepath starts a Wine process for each name, and on a busy machine one has printed
+# nothing, which a test then passed on as an empty file name.
+windows_path() {
+    local path
+    path=$(realpath -m "$1")
+    case "$path" in
+    "$drive" | "$drive"/*) path="C:${path#"$drive"}" ;;
+    *) path="Z:$path" ;;
+    esac
+    [ "${path#?:}" ] || path="$path/"
+    printf '%s\n' "${path//\//\\}"
+}
+if [ "$(readlink "$WINEPREFIX/dosdevices/z:")" != / ] || [ "$(readlink -f "$WINEPREFIX/dosdevices/c:")" != "$drive" ]; then
+    echo "the prefix $WINEPREFIX does not map C: to its drive_c and Z: to /"
+    exit 1
+fi
