@@ -47,6 +47,13 @@
 
     var currentBrowser = 'einem aktuellen Browser, etwa Firefox, Chrome, Edge oder Safari in einer neuen Version';
 
+    // The panel's frame the page shows while its script loads.
+    function endLoading() {
+        var loading = document.getElementById('loading');
+        if (loading)
+            loading.parentNode.removeChild(loading);
+    }
+
     function show(cause, advice, detail) {
         var box = document.createElement('section');
         box.id = 'start-failure';
@@ -60,6 +67,7 @@
             paragraph(box, 'Technisch: ' + detail, 'detail');
         // What the window built before it failed is not a window to use.
         document.body.className += ' start-failed';
+        endLoading();
         document.body.insertBefore(box, document.body.firstChild);
     }
 
@@ -92,7 +100,10 @@
         noInitialRun: missing.length > 0,
         onAbort: failedWith,
         // After main: the window stands, and its error box takes over.
-        postRun: [function () { started = true; }]
+        postRun: [function () {
+            started = true;
+            endLoading();
+        }]
     };
 
     // Captured, to see a script that does not load as well as one that throws.
