@@ -628,7 +628,9 @@ void TForm1::windowKey(val domEvent)
 
 void TForm1::pageKey(val domEvent)
 {
-    if (domEvent["key"].as<std::string>() != "Tab")
+    // WebKitGTK names Shift+Tab by no key (the system's "left tab"), only by
+    // the key's place.
+    if (domEvent["key"].as<std::string>() != "Tab" && !domEvent["code"].strictlyEquals(val("Tab")))
         return;
     // Tab follows the window's order, not the document's, and wraps around
     // instead of going on to the browser's own controls. From nowhere (the

@@ -6,7 +6,7 @@
 
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
-import { cases, countField, openPage, pageTests, paintedSince, seen, settle, site } from './page.mjs';
+import { cases, control, countField, engine, openPage, pageTests, paintedSince, seen, settle, site } from './page.mjs';
 
 const tests = pageTests(site);
 // One page serves every test here.
@@ -123,3 +123,38 @@ describe('the picture says what it shows, and a picture the user asked for is an
         });
     }
 });
+
+// Chromium gives its own tree over its protocol, as a screen reader reads it.
+test('the tree reads the panel from top to bottom under its heading, then the picture', { skip: engine !== 'chromium' },
+    async () => {
+        const page = await shown();
+        const session = await page.page.createCDPSession();
+        const { nodes } = await session.send('Accessibility.getFullAXTree');
+        await session.detach();
+        const byId = new Map(nodes.map((node) => [node.nodeId, node]));
+        // Each control once, with its text; a text read on its own as text.
+        const whole = ['heading', 'spinbutton', 'button', 'radio', 'image'];
+        const read = [];
+        const walk = (node) => {
+            const role = node.role?.value;
+            if (!node.ignored && role === 'Legend')
+                return;
+            if (!node.ignored && (whole.includes(role) || role === 'group' || role === 'StaticText'))
+                read.push(`${role === 'StaticText' ? 'text' : role} ${node.name?.value ?? ''}`);
+            if (node.ignored || !(whole.includes(role) || role === 'StaticText'))
+                (node.childIds ?? []).forEach((id) => walk(byId.get(id)));
+        };
+        walk(nodes[0]);
+        const text = (name) => control(name).text.replaceAll('\r', '');
+        const expected = [
+            `heading ${text('Label6')}`,
+            ...cases.fields.flatMap(({ label }) => [`text ${text(label)}`, `spinbutton ${text(label)}`]),
+            `button ${text('Button1')}`,
+            `group ${text('Radiogroup1')}`,
+            ...cases.items.map(({ caption }) => `radio ${caption}`),
+            `text ${text('Label1')}`,
+            'image Bild',
+        ];
+        assert.deepEqual(read, expected);
+        assert.equal(nodes[0].name?.value, 'Tavorlin-Bilder', 'the page is named by its title');
+    });
