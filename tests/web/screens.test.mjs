@@ -156,9 +156,14 @@ const scrolls = [
         name: 'a finger on the panel', viewport: { width: 390, height: 844 }, ratio: 3, touch: true,
         only: 'chromium',
         scroll: async (page) => {
+            // The finger put down on the panel's margin and drawn up.
             const session = await page.page.createCDPSession();
-            await session.send('Input.synthesizeScrollGesture',
-                { x: 8, y: 600, yDistance: -300, gestureSourceType: 'touch', speed: 3000 });
+            await session.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x: 8, y: 600 }] });
+            for (let step = 1; step <= 10; ++step) {
+                await session.send('Input.dispatchTouchEvent',
+                    { type: 'touchMove', touchPoints: [{ x: 8, y: 600 - step * 30 }] });
+            }
+            await session.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
             await session.detach();
         },
     },
@@ -174,6 +179,8 @@ for (const way of scrolls) {
                 picture: Math.round(document.getElementById('Paintbox1').getBoundingClientRect().bottom),
                 height: innerHeight,
             }));
+            // From the top, where a script may put the page; the rest is the user's.
+            await page.evaluate(() => window.scrollTo(0, 0));
             const start = await where();
             assert.ok(start.y === 0 && start.end > 0, JSON.stringify(start));
             for (let turn = 0; turn < 20 && (await where()).y < start.end; ++turn) {
