@@ -47,7 +47,8 @@
 
     var currentBrowser = 'einem aktuellen Browser, etwa Firefox, Chrome, Edge oder Safari in einer neuen Version';
 
-    // The panel's frame the page shows while its script loads.
+    // The panel's frame the page shows while its script loads; the window
+    // takes it away when it stands.
     function endLoading() {
         var loading = document.getElementById('loading');
         if (loading)
@@ -100,10 +101,7 @@
         noInitialRun: missing.length > 0,
         onAbort: failedWith,
         // After main: the window stands, and its error box takes over.
-        postRun: [function () {
-            started = true;
-            endLoading();
-        }]
+        postRun: [function () { started = true; }]
     };
 
     // Captured, to see a script that does not load as well as one that throws.

@@ -332,6 +332,11 @@ TForm1::TForm1()
     observer_ = val::global("ResizeObserver")
                     .new_(val::module_property("passResize").call<val>("bind", val::null(), events_));
     observer_.call<void>("observe", Paintbox1);
+
+    // The window stands: the frame the page showed while its script loaded goes.
+    val loading = document_.call<val>("getElementById", val("loading"));
+    if (!loading.isNull())
+        loading.call<void>("remove");
 }
 
 TForm1::~TForm1()

@@ -11,8 +11,12 @@ import { inflateSync } from 'node:zlib';
 import { engine, openPage, pageTests, site, siteVariants } from './page.mjs';
 
 const tests = pageTests(site);
-// The window's script still on its way: it has not run, and nothing failed.
-const loading = pageTests(siteVariants(site, [{ name: 'in-transit', files: { 'tavorlin-bilder.js': '' } }]));
+// The window's script still on its way: it has not run, and nothing failed;
+// and a page unpacked without its start script, which the window does without.
+const loading = pageTests(siteVariants(site, [
+    { name: 'in-transit', files: { 'tavorlin-bilder.js': '' } },
+    { name: 'without-start', files: { 'start.js': null } },
+]));
 
 // Only Chromium's driver emulates a touch screen, where the panel is twice the size.
 const screens = [
@@ -66,6 +70,12 @@ for (const screen of screens) {
             assert.equal(await box(page, 'loading'), null, 'the loading line is gone');
         });
 }
+
+test(`${engine}: without its start script the window stands all the same, and the loading line goes`, async () => {
+    const page = await openPage(loading.browser, `${loading.url}without-start/`);
+    assert.equal(await box(page, 'loading'), null);
+    assert.ok((await box(page, 'Panel3')).place[2] > 0);
+});
 
 // A screencast frame's pixel: the PNG of 8-bit RGB or RGBA rows Chromium sends.
 function pixels(png) {
