@@ -127,7 +127,7 @@ describe('the picture says what it shows, and a picture the user asked for is an
 // Chromium gives its own tree over its protocol, as a screen reader reads it.
 test('the tree reads the panel from top to bottom under its heading, then the picture', { skip: engine !== 'chromium' },
     async () => {
-        const page = await shown();
+        const page = await openPage(tests.browser, tests.url);
         const session = await page.page.createCDPSession();
         const { nodes } = await session.send('Accessibility.getFullAXTree');
         await session.detach();
@@ -135,10 +135,17 @@ test('the tree reads the panel from top to bottom under its heading, then the pi
         // Each control once, with its text; a text read on its own as text.
         const whole = ['heading', 'spinbutton', 'button', 'radio', 'image'];
         const read = [];
+        const controlsIn = (node) => (node.childIds ?? []).map((id) => byId.get(id))
+            .flatMap((child) => (whole.includes(child.role?.value) ? [child] : controlsIn(child)));
         const walk = (node) => {
             const role = node.role?.value;
             if (!node.ignored && role === 'Legend')
                 return;
+            // A caption around its control is read as the control's name.
+            if (role === 'LabelText' && controlsIn(node).length > 0) {
+                controlsIn(node).forEach(walk);
+                return;
+            }
             if (!node.ignored && (whole.includes(role) || role === 'group' || role === 'StaticText'))
                 read.push(`${role === 'StaticText' ? 'text' : role} ${node.name?.value ?? ''}`);
             if (node.ignored || !(whole.includes(role) || role === 'StaticText'))
@@ -165,7 +172,8 @@ test('the tree reads the panel from top to bottom under its heading, then the pi
 // does not have the system's focus (WebKit's, on the tests' bare display)
 // matches no :focus, and there only the default button is looked at.
 test(`the focus marks fit their controls and the default button is marked (${engine})`, async () => {
-    const page = await shown();
+    // A page of its own, in front: a page behind another has no focus to give.
+    const page = await openPage(tests.browser, tests.url);
     const marks = await page.evaluate(() => {
         const texts = [];
         const walker = document.createTreeWalker(document.getElementById('Panel3'), NodeFilter.SHOW_TEXT);
@@ -213,5 +221,4 @@ test(`the focus marks fit their controls and the default button is marked (${eng
     assert.equal(button.border, 'rgb(0, 96, 192)');
     assert.match(button.shadow, /rgb\(0, 96, 192\).*inset|inset.*rgb\(0, 96, 192\)/);
     assert.equal(button.appearance, 'none');
-    await page.evaluate(() => document.getElementById('Radiogroup1_1').focus());
 });

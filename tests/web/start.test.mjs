@@ -95,7 +95,7 @@ test(`${engine}: an error no code catches after the start leaves the window stan
 
 // A page unpacked only in part, and engines that lack one thing or two, each
 // taken away before start.js runs, as such an engine never had it.
-const lacking = (names) => `Diesem Browser fehlt, was die Seite braucht: ${names}.`;
+const missing = (names) => `Diesem Browser fehlt, was die Seite braucht: ${names}.`;
 const variants = [
     {
         name: 'without-script', files: { 'tavorlin-bilder.js': null },
@@ -109,13 +109,13 @@ const variants = [
                           Promise.reject(new WebAssembly.CompileError('invalid opcode 0xfd'));
                       delete WebAssembly.compileStreaming;
                       delete WebAssembly.instantiateStreaming;`,
-        cause: lacking('WebAssembly SIMD'),
+        cause: missing('WebAssembly SIMD'),
     },
-    { name: 'without-resize-observer', beforeStart: 'delete window.ResizeObserver;', cause: lacking('ResizeObserver') },
-    { name: 'without-match-media', beforeStart: 'delete window.matchMedia;', cause: lacking('matchMedia') },
+    { name: 'without-resize-observer', beforeStart: 'delete window.ResizeObserver;', cause: missing('ResizeObserver') },
+    { name: 'without-match-media', beforeStart: 'delete window.matchMedia;', cause: missing('matchMedia') },
     {
         name: 'without-both', beforeStart: 'delete window.ResizeObserver; delete window.matchMedia;',
-        cause: lacking('ResizeObserver, matchMedia'),
+        cause: missing('ResizeObserver, matchMedia'),
     },
 ];
 const broken = pageTests(siteVariants(site, variants));
