@@ -618,6 +618,10 @@ TEST(ControlLookup, NamesToHandlesAndHandlesToControls)
     EXPECT_EQ(controls.focusOf(28), form::Focus::Item);
     EXPECT_EQ(controls.focusOf(0), form::Focus::Elsewhere);
     EXPECT_EQ(controls.focusOf(99), form::Focus::Elsewhere);
+    EXPECT_EQ(controls.nameOf(41), "Spin2") << "a field's button is the field";
+    EXPECT_EQ(controls.nameOf(27), "Radiogroup1");
+    EXPECT_EQ(controls.nameOf(10), "Button1");
+    EXPECT_EQ(controls.nameOf(99), "");
 }
 
 // A paint request through a clip of two rectangles that make an L: the new

@@ -85,6 +85,31 @@ TEST(BuildPanel3, LabelsOfNoFieldThenTheTabOrderEachFieldAfterItsLabel)
     EXPECT_EQ(recorder.built, expected);
 }
 
+TEST(BuildPanel3, AsSeenTopToBottomEachFieldAfterItsLabel)
+{
+    OrderRecorder recorder;
+    form::buildPanel3AsSeen(recorder);
+    const std::vector<std::string> expected = {"Label6", "Label4",  "Spin1",       "Label5",
+                                               "Spin2",  "Label2",  "Spin3",       "Label3",
+                                               "Spin4",  "Button1", "Radiogroup1", "Label1"};
+    EXPECT_EQ(recorder.built, expected);
+    EXPECT_STREQ(form::PanelHeading, "Label6");
+}
+
+TEST(TabOrder, EachNeighbourBothWaysWrappingAndFromElsewhereTheEnds)
+{
+    const std::vector<std::string> chain(std::begin(form::TabOrder), std::end(form::TabOrder));
+    const std::vector<std::string> expected = {"Radiogroup1", "Button1", "Spin1", "Spin2", "Spin3", "Spin4"};
+    ASSERT_EQ(chain, expected);
+    for (std::size_t i = 0; i < chain.size(); ++i) {
+        EXPECT_EQ(form::tabNeighbour(chain[i], false), chain[(i + 1) % chain.size()]) << chain[i];
+        EXPECT_EQ(form::tabNeighbour(chain[i], true), chain[(i + chain.size() - 1) % chain.size()])
+            << chain[i];
+    }
+    EXPECT_STREQ(form::tabNeighbour("Label6", false), "Radiogroup1");
+    EXPECT_STREQ(form::tabNeighbour("", true), "Spin4");
+}
+
 TEST(FirstFocus, TheGroupAtItsSelectedItem)
 {
     EXPECT_STREQ(form::FirstFocus, "Radiogroup1");

@@ -46,6 +46,23 @@ public:
         return form::Focus::Elsewhere;
     }
 
+    // The name in form::TabOrder of the control `handle` belongs to (the
+    // group for an item), or "" for a handle of none.
+    std::string_view nameOf(const Handle& handle) const
+    {
+        if (const Control* control = find(handle)) {
+            switch (control->kind) {
+            case Kind::Field:
+                return form::Spins[control->index]->name;
+            case Kind::Button:
+                return form::Button1.name;
+            case Kind::Item:
+                return form::Radiogroup1.name;
+            }
+        }
+        return {};
+    }
+
     // The handle that takes the focus for a name of form::TabOrder: the group
     // at its selected item, a field at its editor.
     Handle focusTarget(std::string_view name, int selectedItem) const

@@ -15,6 +15,7 @@
 #include <iterator>
 #include <string>
 #include <string_view>
+#include <utility>
 
 // Every control with its place, size, text, range, initial value, font and
 // colour, what assistive tools read of it, the order the keyboard visits the
@@ -282,6 +283,18 @@ enum class Focus { Field, Button, Item, Elsewhere };
 // group is visited at its selected item only.
 inline constexpr const char* TabOrder[] = {"Radiogroup1", "Button1", "Spin1", "Spin2", "Spin3", "Spin4"};
 
+// Where Tab (Shift+Tab: `backwards`) moves the focus from the control of
+// TabOrder named `from`, wrapping around; from anywhere else, to the first
+// control (the last one).
+constexpr const char* tabNeighbour(std::string_view from, bool backwards)
+{
+    constexpr int count = static_cast<int>(std::size(TabOrder));
+    for (int i = 0; i < count; ++i)
+        if (from == TabOrder[i])
+            return TabOrder[(i + (backwards ? count - 1 : 1)) % count];
+    return TabOrder[backwards ? count - 1 : 0];
+}
+
 // The control that has the focus when the window first becomes active: the
 // group, at its selected item. When the window becomes active again, the
 // focus is back where it was when another window took it (see
@@ -376,6 +389,54 @@ void buildPanel3(Builder& builder)
         }
     }
 }
+
+// Has `builder` create Panel3's controls in the order they are seen, from
+// top to bottom and, within a row, from left to right, each field right
+// after the label that names it: the order a reader goes through a document.
+// For a toolkit whose Tab order is not its controls' order (the page, which
+// carries out TabOrder itself); the builder is buildPanel3's.
+template <typename Builder>
+void buildPanel3AsSeen(Builder& builder)
+{
+    // A row is a control with the label that names it, if any.
+    struct Row {
+        Place place;
+        const LabelEntry* label = nullptr;
+        int field = -1;
+        bool button = false;
+        bool group = false;
+    };
+    Row rows[std::size(Labels) + 2];
+    std::size_t count = 0;
+    for (const LabelEntry* entry : Labels)
+        if (fieldOf(*entry) < 0)
+            rows[count++] = {entry->place, entry};
+    for (int i = 0; i < FieldCount; ++i)
+        rows[count++] = {Spins[i]->place, Spins[i]->label, i};
+    rows[count++] = {Button1.place, nullptr, -1, true};
+    rows[count++] = {Radiogroup1.place, nullptr, -1, false, true};
+    const auto before = [](const Row& a, const Row& b) {
+        return a.place.top != b.place.top ? a.place.top < b.place.top : a.place.left < b.place.left;
+    };
+    for (std::size_t i = 1; i < count; ++i)
+        for (std::size_t j = i; j > 0 && before(rows[j], rows[j - 1]); --j)
+            std::swap(rows[j], rows[j - 1]);
+    for (std::size_t i = 0; i < count; ++i) {
+        const Row& row = rows[i];
+        if (row.label)
+            builder.label(*row.label);
+        if (row.field >= 0)
+            builder.field(row.field);
+        else if (row.button)
+            builder.button(Button1);
+        else if (row.group)
+            builder.group(Radiogroup1);
+    }
+}
+
+// The label that heads Panel3, for a toolkit that tells assistive tools of
+// headings.
+inline constexpr const char* PanelHeading = Label6.name;
 
 // How a window's content may flow. A desktop window's client area has no
 // scroll bar, so it is never made smaller than the panel needs (below). A

@@ -47,6 +47,14 @@
 
     var currentBrowser = 'einem aktuellen Browser, etwa Firefox, Chrome, Edge oder Safari in einer neuen Version';
 
+    // The panel's frame the page shows while its script loads; the window
+    // takes it away when it stands.
+    function endLoading() {
+        var loading = document.getElementById('loading');
+        if (loading)
+            loading.parentNode.removeChild(loading);
+    }
+
     function show(cause, advice, detail) {
         var box = document.createElement('section');
         box.id = 'start-failure';
@@ -60,6 +68,7 @@
             paragraph(box, 'Technisch: ' + detail, 'detail');
         // What the window built before it failed is not a window to use.
         document.body.className += ' start-failed';
+        endLoading();
         document.body.insertBefore(box, document.body.firstChild);
     }
 

@@ -188,7 +188,8 @@ struct TForm1::Builder {
     void label(const form::LabelEntry& entry)
     {
         const int field = form::fieldOf(entry);
-        val element = create(field >= 0 ? "label" : "div", window.Panel3, entry.name);
+        const bool heading = std::string_view(entry.name) == form::PanelHeading;
+        val element = create(field >= 0 ? "label" : heading ? "h2" : "div", window.Panel3, entry.name);
         element.set("className", val("label"));
         element.set("textContent", val(withLineFeeds(entry.text)));
         if (field >= 0)
@@ -310,6 +311,7 @@ TForm1::TForm1()
         listen(input, "wheel", Event::FieldWheel, i);
     }
     listen(Form1, "keydown", Event::WindowKey);
+    listen(document_, "keydown", Event::PageKey);
     listen(Form1, "focusin", Event::FocusEntered);
     // Heard before the controls' own listeners, which may move the focus.
     val capture = val::object();
@@ -330,6 +332,11 @@ TForm1::TForm1()
     observer_ = val::global("ResizeObserver")
                     .new_(val::module_property("passResize").call<val>("bind", val::null(), events_));
     observer_.call<void>("observe", Paintbox1);
+
+    // The window stands: the frame the page showed while its script loaded goes.
+    val loading = document_.call<val>("getElementById", val("loading"));
+    if (!loading.isNull())
+        loading.call<void>("remove");
 }
 
 TForm1::~TForm1()
@@ -354,6 +361,14 @@ void TForm1::createControls()
     val panel2 = builder.panel(Form1, form::Panel2);
     val panel1 = builder.panel(panel2, form::Panel1);
     val inner = builder.panel(panel1, form::tavorlin);
+    // The document is read in the order the window is seen: the panel from
+    // top to bottom, then the picture. Tab keeps the window's own order
+    // (windowKey), so the document's order is free to follow the eye.
+    Panel3 = builder.panel(inner, form::Panel3);
+    setFont(Panel3, form::PanelFontPixels);
+    fields_.assign(form::FieldCount, val::null());
+    form::buildPanel3AsSeen(builder);
+
     Paintbox1 = builder.create("canvas", inner, form::Paintbox1.name);
     const form::AccessibleText picture = form::accessibleText(form::Paintbox1);
     Paintbox1.call<void>("setAttribute", val("role"), val("img"));
@@ -365,11 +380,6 @@ void TForm1::createControls()
     pictureNews_.set("className", val("news"));
     pictureNews_.call<void>("setAttribute", val("aria-live"), val("polite"));
     pictureNews_.call<void>("setAttribute", val("aria-atomic"), val("true"));
-    Panel3 = builder.panel(inner, form::Panel3);
-    setFont(Panel3, form::PanelFontPixels);
-
-    fields_.assign(form::FieldCount, val::null());
-    form::buildPanel3(builder);
 }
 
 val TForm1::handler(Event event, int index) const
@@ -426,6 +436,9 @@ void TForm1::dispatch(Event event, int index, val domEvent)
     }
     case Event::WindowKey:
         windowKey(domEvent);
+        break;
+    case Event::PageKey:
+        pageKey(domEvent);
         break;
     case Event::WindowResized:
         arrange();
@@ -611,24 +624,30 @@ form::Focus TForm1::focus() const { return controls_.focusOf(Element{document_["
 
 void TForm1::windowKey(val domEvent)
 {
-    const std::string key = domEvent["key"].as<std::string>();
-    if (isEnter(key)) {
-        // Enter belongs to the window: the button must not also click itself.
-        domEvent.call<void>("preventDefault");
-        enterPressed(focus());
+    // Enter belongs to the window: the button must not also click itself.
+    if (!isEnter(domEvent["key"].as<std::string>()))
         return;
-    }
-    if (key != "Tab")
+    domEvent.call<void>("preventDefault");
+    enterPressed(focus());
+}
+
+void TForm1::pageKey(val domEvent)
+{
+    // WebKitGTK names Shift+Tab by no key (the system's "left tab"), only by
+    // the key's place.
+    if (domEvent["key"].as<std::string>() != "Tab" && !domEvent["code"].strictlyEquals(val("Tab")))
         return;
-    // The page would go on to the browser's own controls: Tab wraps around instead.
+    // Tab follows the window's order, not the document's, and wraps around
+    // instead of going on to the browser's own controls. From nowhere (the
+    // page itself, after a click beside the controls) it enters the window
+    // at its first or last control; from anything else (the error box) it
+    // is the browser's.
     const val owner = document_["activeElement"];
-    const bool backwards = domEvent["shiftKey"].as<bool>();
-    const char* from = backwards ? form::TabOrder[0] : form::TabOrder[std::size(form::TabOrder) - 1];
-    const char* to = backwards ? form::TabOrder[std::size(form::TabOrder) - 1] : form::TabOrder[0];
-    if (owner.strictlyEquals(controls_.focusTarget(from, selectedItem()).node)) {
-        domEvent.call<void>("preventDefault");
-        focusControl(to);
-    }
+    const std::string_view from = controls_.nameOf(Element{owner});
+    if (from.empty() && !owner.isNull() && !owner.strictlyEquals(document_["body"]))
+        return;
+    domEvent.call<void>("preventDefault");
+    focusControl(form::tabNeighbour(from, domEvent["shiftKey"].as<bool>()));
 }
 
 void TForm1::focusControl(std::string_view name, bool scroll)

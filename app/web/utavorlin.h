@@ -36,6 +36,7 @@ public:
         FieldWheel,
         StepButton,
         WindowKey,
+        PageKey,
         WindowResized,
         PaintBoxResized,
         DensityChanged,
@@ -81,6 +82,7 @@ private:
     static emscripten::val drawingContext(emscripten::val canvas);
     void paint();
     void windowKey(emscripten::val domEvent);
+    void pageKey(emscripten::val domEvent);
     void itemKey(int item, emscripten::val domEvent);
     void fieldKey(int field, emscripten::val domEvent);
     void fieldWheel(int field, emscripten::val domEvent);

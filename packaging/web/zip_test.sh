@@ -38,11 +38,18 @@ for needed in README.txt LICENSE.txt; do
 done
 readme=$("$python" -c 'import sys, zipfile; print(zipfile.ZipFile(sys.argv[1]).read(sys.argv[2]).decode("utf-8-sig"))' \
     "$zip" "$folder/README.txt")
+# Each language's part names every file: a reader reads one of them.
+german=${readme#*DEUTSCH}
+german=${german%%ENGLISH*}
+english=${readme#*ENGLISH}
 for entry in $listed; do
     name=${entry#"$folder"/}
-    if [ "$name" != README.txt ] && [[ "$readme" != *"$name"* ]]; then
-        echo "FAIL: the read-me does not name $name"
-        exit 1
-    fi
+    [ "$name" = README.txt ] && continue
+    for part in german english; do
+        if [[ "${!part}" != *"$name"* ]]; then
+            echo "FAIL: the read-me's $part part does not name $name"
+            exit 1
+        fi
+    done
 done
 echo "the zip holds $listed, its read-me names them, and made again it has the same bytes"

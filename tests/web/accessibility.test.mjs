@@ -6,7 +6,7 @@
 
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
-import { cases, countField, openPage, pageTests, paintedSince, seen, settle, site } from './page.mjs';
+import { cases, control, countField, engine, openPage, pageTests, paintedSince, seen, settle, site } from './page.mjs';
 
 const tests = pageTests(site);
 // One page serves every test here.
@@ -122,4 +122,103 @@ describe('the picture says what it shows, and a picture the user asked for is an
             assert.equal(await announced(page), c.announced ? c.description : '');
         });
     }
+});
+
+// Chromium gives its own tree over its protocol, as a screen reader reads it.
+test('the tree reads the panel from top to bottom under its heading, then the picture', { skip: engine !== 'chromium' },
+    async () => {
+        const page = await openPage(tests.browser, tests.url);
+        const session = await page.page.createCDPSession();
+        const { nodes } = await session.send('Accessibility.getFullAXTree');
+        await session.detach();
+        const byId = new Map(nodes.map((node) => [node.nodeId, node]));
+        // Each control once, with its text; a text read on its own as text.
+        const whole = ['heading', 'spinbutton', 'button', 'radio', 'image'];
+        const read = [];
+        const controlsIn = (node) => (node.childIds ?? []).map((id) => byId.get(id))
+            .flatMap((child) => (whole.includes(child.role?.value) ? [child] : controlsIn(child)));
+        const walk = (node) => {
+            const role = node.role?.value;
+            if (!node.ignored && role === 'Legend')
+                return;
+            // A caption around its control is read as the control's name.
+            if (role === 'LabelText' && controlsIn(node).length > 0) {
+                controlsIn(node).forEach(walk);
+                return;
+            }
+            if (!node.ignored && (whole.includes(role) || role === 'group' || role === 'StaticText'))
+                read.push(`${role === 'StaticText' ? 'text' : role} ${node.name?.value ?? ''}`);
+            if (node.ignored || !(whole.includes(role) || role === 'StaticText'))
+                (node.childIds ?? []).forEach((id) => walk(byId.get(id)));
+        };
+        walk(nodes[0]);
+        const text = (name) => control(name).text.replaceAll('\r', '');
+        const expected = [
+            `heading ${text('Label6')}`,
+            ...cases.fields.flatMap(({ label }) => [`text ${text(label)}`, `spinbutton ${text(label)}`]),
+            `button ${text('Button1')}`,
+            `group ${text('Radiogroup1')}`,
+            ...cases.items.map(({ caption }) => `radio ${caption}`),
+            `text ${text('Label1')}`,
+            'image Bild',
+        ];
+        assert.deepEqual(read, expected);
+        assert.equal(nodes[0].name?.value, 'Tavorlin-Bilder', 'the page is named by its title');
+    });
+
+// One focus mark per control, the page's own in every engine: a ring around
+// the control in its shape, clear of every caption of the panel. The default
+// button is marked whether it has the focus or not. An engine whose window
+// does not have the system's focus (WebKit's, on the tests' bare display)
+// matches no :focus, and there only the default button is looked at.
+test(`the focus marks fit their controls and the default button is marked (${engine})`, async () => {
+    // A page of its own, in front: a page behind another has no focus to give.
+    const page = await openPage(tests.browser, tests.url);
+    const marks = await page.evaluate(() => {
+        const texts = [];
+        const walker = document.createTreeWalker(document.getElementById('Panel3'), NodeFilter.SHOW_TEXT);
+        for (let node = walker.nextNode(); node; node = walker.nextNode()) {
+            const range = document.createRange();
+            range.selectNodeContents(node);
+            for (const r of range.getClientRects())
+                texts.push({ node, rect: r });
+        }
+        const overlaps = (a, b) => a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+        return ['Radiogroup1_1', 'Button1', 'Spin1', 'Spin2', 'Spin3', 'Spin4'].map((id) => {
+            const element = document.getElementById(id);
+            element.focus();
+            if (!element.matches(':focus'))
+                return { id, focused: false };
+            const look = getComputedStyle(element);
+            const reach = parseFloat(look.outlineWidth) + parseFloat(look.outlineOffset);
+            const r = element.getBoundingClientRect();
+            const ring = { left: r.left - reach, top: r.top - reach, right: r.right + reach, bottom: r.bottom + reach };
+            const around = element.closest('.item, .spin');
+            return {
+                id, focused: true,
+                ring: `${look.outlineStyle} ${look.outlineWidth} ${look.outlineOffset}`,
+                round: look.borderRadius,
+                // Another mark on what holds the control.
+                second: around ? getComputedStyle(around).outlineStyle : 'none',
+                over: texts.filter((t) => !element.contains(t.node) && overlaps(ring, t.rect))
+                    .map((t) => t.node.textContent.trim()),
+            };
+        });
+    });
+    for (const mark of marks) {
+        if (!mark.focused)
+            continue;
+        assert.deepEqual({ ring: mark.ring, second: mark.second, over: mark.over },
+            { ring: 'solid 2px 1px', second: 'none', over: [] }, mark.id);
+        if (mark.id.startsWith('Radiogroup1_'))
+            assert.equal(mark.round, '50%', 'round around a round button');
+    }
+    assert.ok(engine === 'webkit' || marks.every((m) => m.focused), 'the controls took the focus');
+    const button = await page.evaluate(() => {
+        const look = getComputedStyle(document.getElementById('Button1'));
+        return { border: look.borderTopColor, shadow: look.boxShadow, appearance: look.appearance };
+    });
+    assert.equal(button.border, 'rgb(0, 96, 192)');
+    assert.match(button.shadow, /rgb\(0, 96, 192\).*inset|inset.*rgb\(0, 96, 192\)/);
+    assert.equal(button.appearance, 'none');
 });

@@ -59,6 +59,22 @@ describe(`the wheel over "Anzahl" in each unit the browser may report (${engine}
     }
 });
 
+// Leaving is losing the focus, edited or not: a part-notch before it counts
+// for nothing after it.
+test(`a half notch, Tab away and back unedited, a half notch: no step; another half: one (${engine})`, async () => {
+    const page = await openPage(tests.browser, tests.url);
+    await page.click('#Spin1');
+    assert.equal(await focused(page), 'Spin1');
+    await turnWheel(page, [-50], 0);
+    await page.press('Tab');
+    await page.press('Shift+Tab');
+    assert.equal(await focused(page), 'Spin1');
+    await turnWheel(page, [-50], 0);
+    assert.equal(await page.value('#Spin1'), '40');
+    await turnWheel(page, [-50], 0);
+    assert.equal(await page.value('#Spin1'), '41');
+});
+
 test(`the real wheel: three notches up, then one down, each a step (${engine})`, async () => {
     const page = await openPage(tests.browser, tests.url);
     await page.fill('#Spin1', '40');

@@ -41,19 +41,29 @@
             window.dispatchEvent(new Event('resize'));
         };
     }
-    // What a move to a screen of another density tells the page.
+    // What a move to a screen of another density tells the page: a change
+    // of each density query asked for so far whose answer the move turns,
+    // and of no other, as an engine reports it. A query that is not asked
+    // anew hears of the first change only.
+    const answer = (list) => {
+        const density = /resolution:\s*([\d.]+)dppx/.exec(list.media);
+        return density ? Number(density[1]) === window.devicePixelRatio : null;
+    };
+    const answers = new Map();
     window.tavorlinScreenChanged = () => {
-        // The lists asked for so far: the page asks anew as it hears of the change.
-        for (const list of [...mediaLists]) {
-            if (/resolution|pixel-ratio/.test(list.media))
-                list.dispatchEvent(new Event('change'));
+        for (const [list, was] of [...answers]) {
+            const now = answer(list);
+            if (now === was)
+                continue;
+            answers.set(list, now);
+            list.dispatchEvent(new Event('change'));
         }
     };
-    const mediaLists = [];
     const matchMedia = window.matchMedia;
     window.matchMedia = function (...args) {
         const list = matchMedia.apply(this, args);
-        mediaLists.push(list);
+        if (answer(list) !== null)
+            answers.set(list, answer(list));
         return list;
     };
 

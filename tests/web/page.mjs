@@ -101,7 +101,7 @@ export async function serve(folder) {
     const server = createServer(async (request, response) => {
         requests.push(request.url);
         const path = new URL(request.url, 'http://localhost').pathname;
-        const name = path === '/' ? 'index.html' : path.slice(1);
+        const name = `${path.slice(1)}${path.endsWith('/') ? 'index.html' : ''}`;
         const file = extraFiles[name] ?? join(folder, normalize(`/${name}`));
         try {
             if (!(await stat(file)).isFile())
@@ -123,10 +123,46 @@ export async function serve(folder) {
 export function folderCopy(folder) {
     const copy = mkdtempSync(join(tmpdir(), 'tavorlin-site-'));
     cpSync(folder, copy, { recursive: true });
-    writeFileSync(join(copy, 'index.html'), instrumented(readFileSync(join(folder, 'index.html'), 'utf8')));
-    for (const [name, file] of Object.entries(extraFiles))
-        cpSync(file, join(copy, name));
+    if (folderHasPage(folder))
+        instrument(copy);
     return { url: pathToFileURL(join(copy, 'index.html')).href, remove: () => rmSync(copy, { recursive: true, force: true }) };
+}
+
+// A copy of the page in `folder` with the instrument in, for a server or a browser.
+function instrument(folder) {
+    writeFileSync(join(folder, 'index.html'), instrumented(readFileSync(join(folder, 'index.html'), 'utf8')));
+    for (const [name, file] of Object.entries(extraFiles))
+        cpSync(file, join(folder, name));
+}
+
+// Copies of the page, each changed as a broken download or a lacking engine
+// would change it, side by side in one folder to serve: each variant's `name`
+// is its subfolder, `beforeStart` a script run before start.js, and `files`
+// the files replaced (a text) or taken away (null). Removed after the tests.
+export function siteVariants(folder, variants) {
+    const root = mkdtempSync(join(tmpdir(), 'tavorlin-variants-'));
+    for (const { name, beforeStart, files = {} } of variants) {
+        const copy = join(root, name);
+        cpSync(folder, copy, { recursive: true });
+        instrument(copy);
+        for (const [file, text] of Object.entries(files)) {
+            if (text === null)
+                rmSync(join(copy, file));
+            else
+                writeFileSync(join(copy, file), text);
+        }
+        if (beforeStart) {
+            writeFileSync(join(copy, 'before-start.js'), beforeStart);
+            const html = readFileSync(join(copy, 'index.html'), 'utf8');
+            const at = html.indexOf('<script src="start.js"');
+            if (at < 0)
+                throw new Error('index.html loads no start.js');
+            writeFileSync(join(copy, 'index.html'),
+                `${html.slice(0, at)}<script src="before-start.js"></script>${html.slice(at)}`);
+        }
+    }
+    after(() => rmSync(root, { recursive: true, force: true }));
+    return root;
 }
 
 // ------------------------------------------------------------------ nothing leaves

@@ -72,6 +72,13 @@ test('a change of the screen\'s density alone is a paint request with a new pict
     assert.deepEqual(await boxSize(page), { width: 1620, height: 1330, cssWidth: 810, cssHeight: 665 });
     assert.equal(await canvasHash(page, { ratio: 2 }), hashCase(cases.pageSeed, 810, 665, 3).hash);
     assert.notEqual(await canvasHash(page, { ratio: 2 }), before);
+    // The next screen is heard of too: the page asks anew at each change.
+    const second = await canvasHash(page, { ratio: 2 });
+    const again = (await seen(page)).paints;
+    await page.setRatio(3);
+    await paintedSince(page, again);
+    assert.deepEqual(await boxSize(page), { width: 2430, height: 1995, cssWidth: 810, cssHeight: 665 });
+    assert.notEqual(await canvasHash(page, { ratio: 3 }), second);
 });
 
 // The largest picture on a large box is more than the page's first

@@ -146,6 +146,54 @@ test(`${engine}: at a density of 3 the picture counts CSS pixels, each a sharp 3
     assert.equal(found.pictureWidth, 3 * 750);
 });
 
+// The page scrolls under a user's hand, not only under a script's: the wheel
+// over the panel in every engine, and a finger on a touch screen where the
+// driver has one (Chromium's).
+const scrolls = [
+    { name: 'the wheel over the panel', viewport: { width: 320, height: 200 }, ratio: 4, touch: false,
+        scroll: (page) => page.wheel(8, 100, 100) },
+    {
+        name: 'a finger on the panel', viewport: { width: 390, height: 844 }, ratio: 3, touch: true,
+        only: 'chromium',
+        scroll: async (page) => {
+            // The finger put down on the panel's margin and drawn up.
+            const session = await page.page.createCDPSession();
+            await session.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x: 8, y: 600 }] });
+            for (let step = 1; step <= 10; ++step) {
+                await session.send('Input.dispatchTouchEvent',
+                    { type: 'touchMove', touchPoints: [{ x: 8, y: 600 - step * 30 }] });
+            }
+            await session.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+            await session.detach();
+        },
+    },
+];
+for (const way of scrolls) {
+    test(`${engine}: ${way.name} scrolls the page down to the picture's end`, { skip: way.only && way.only !== engine },
+        async () => {
+            const page = await openPage(tests.browser, tests.url,
+                { viewport: way.viewport, ratio: way.ratio, touch: way.touch });
+            const where = () => page.evaluate(() => ({
+                y: Math.round(scrollY),
+                end: document.scrollingElement.scrollHeight - innerHeight,
+                picture: Math.round(document.getElementById('Paintbox1').getBoundingClientRect().bottom),
+                height: innerHeight,
+            }));
+            // From the top, where a script may put the page; the rest is the user's.
+            await page.evaluate(() => window.scrollTo(0, 0));
+            const start = await where();
+            assert.ok(start.y === 0 && start.end > 0, JSON.stringify(start));
+            for (let turn = 0; turn < 20 && (await where()).y < start.end; ++turn) {
+                await way.scroll(page);
+                await settle(page);
+            }
+            await page.waitFor((end) => Math.round(scrollY) >= end, start.end, 3000).catch(() => {});
+            const at = await where();
+            assert.equal(at.y, start.end, JSON.stringify(at));
+            assert.ok(at.picture <= at.height, `the picture ends at ${at.picture} in ${at.height}`);
+        });
+}
+
 test(`${engine}: the fields ask for a keyboard of digits`, async () => {
     const page = await openPage(tests.browser, tests.url);
     const modes = await page.evaluate(() => ['Spin1', 'Spin2', 'Spin3', 'Spin4'].map((id) =>

@@ -58,17 +58,32 @@ describe('a key in "Weiß-%" holding "50" steps only by the arrows and types no 
     let page;
     before(async () => {
         page = await openPage(tests.browser, tests.url);
+        // Each key as the browser is left to handle it, once every listener has had it.
+        await page.evaluate(() => {
+            window.tavorlinKeys = [];
+            window.addEventListener('keydown', (event) => window.tavorlinKeys.push(
+                { key: event.key, alt: event.altKey, prevented: event.defaultPrevented }));
+        });
     });
     for (const c of cases.fieldKeyCases) {
         test(c.name, async () => {
             await page.fill(`#${whiteShare.name}`, '50');
             const before = await canvasHash(page);
             const beeps = (await seen(page)).beeps;
+            await page.evaluate(() => window.tavorlinKeys.splice(0));
             await page.press(c.key);
             await settle(page);
             assert.equal(await page.value(`#${whiteShare.name}`), c.after);
             assert.equal((await seen(page)).beeps, beeps);
             assert.equal(await canvasHash(page), before);
+            // A key that types nothing here is kept from the browser too,
+            // which would scroll the page or, with Option on a Mac, type a
+            // character; WebKit's driver holds Alt without telling the page.
+            const pressed = (await page.evaluate(() => window.tavorlinKeys))
+                .filter((k) => !['Alt', 'Control', 'Shift'].includes(k.key)).pop();
+            assert.ok(pressed, 'the key reached the page');
+            if (pressed.alt || !c.key.startsWith('Alt+'))
+                assert.equal(pressed.prevented, c.after === '50', JSON.stringify(pressed));
         });
     }
 });

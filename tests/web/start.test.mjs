@@ -10,7 +10,7 @@ import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:f
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, test } from 'node:test';
-import { canvasHash, cases, engine, failingSite, hashCase, openPage, pageTests, site } from './page.mjs';
+import { canvasHash, cases, engine, failingSite, hashCase, openPage, pageTests, settle, site, siteVariants } from './page.mjs';
 
 const throwingSite = process.env.TAVORLIN_THROWING_SITE;
 const throwing = pageTests(throwingSite);
@@ -27,10 +27,14 @@ const startFailure = (page) => page.evaluate(() => {
         role: box.getAttribute('role'),
         heading: box.querySelector('h1')?.textContent,
         text: box.textContent,
+        cause: box.querySelector('h1 + p')?.textContent,
         background: look.backgroundColor,
         font: look.fontFamily,
         visible: box.getBoundingClientRect().height > 0,
         window: form ? getComputedStyle(form).display : 'gone',
+        // Whatever of the window is still drawn: a half-built panel under the message.
+        drawn: form ? [...form.querySelectorAll('*')].filter((e) => e.getClientRects().length > 0).length : 0,
+        loading: document.getElementById('loading') !== null,
     };
 });
 
@@ -47,15 +51,22 @@ function assertExplained(found, cause) {
     assert.match(found.font, /Verdana/);
     assert.ok(found.visible);
     assert.ok(found.window === 'none' || found.window === 'gone', `the window is ${found.window}`);
+    assert.equal(found.drawn, 0, 'nothing of the window is drawn');
+    assert.equal(found.loading, false, 'the loading line is gone');
 }
 
-test(`${engine}: a window that throws while it is built leaves a message, not a half-built window`, async () => {
-    const page = await openPage(throwing.browser, throwing.url, { picture: false });
-    await waitForFailure(page);
-    const found = await startFailure(page);
-    assertExplained(found, /Fehler/);
-    assert.match(found.text, /neu/);
-});
+// An exception unwinds the window, which takes away what it built; an abort
+// unwinds nothing, and the half-built panel stays in the document.
+for (const how of ['throws', 'aborts']) {
+    test(`${engine}: a window that ${how} while it is built leaves a message, not a half-built window`, async () => {
+        const page = await openPage(throwing.browser, `${throwing.url}?how=${how}`, { picture: false });
+        await waitForFailure(page);
+        const found = await startFailure(page);
+        assertExplained(found, /Fehler/);
+        assert.equal(found.cause, 'Beim Start ist ein Fehler aufgetreten.');
+        assert.match(found.text, /neu/);
+    });
+}
 
 test(`${engine}: after the start a failure goes to the error box, and the start says nothing`, async () => {
     const page = await openPage(failing.browser, failing.url);
@@ -65,6 +76,68 @@ test(`${engine}: after the start a failure goes to the error box, and the start 
     assert.equal(await startFailure(page), null);
     await page.evaluate(() => Module.failGenerations(false));
 });
+
+test(`${engine}: an error no code catches after the start leaves the window standing`, async () => {
+    const page = await openPage(failing.browser, failing.url);
+    await page.evaluate(() => {
+        setTimeout(() => {
+            throw new Error('after the start');
+        });
+        Promise.reject(new Error('after the start'));
+    });
+    await settle(page);
+    await settle(page);
+    assert.equal(await startFailure(page), null);
+    const shown = await page.evaluate(() => ['Form1', 'Panel3', 'Paintbox1', 'Button1'].map((id) =>
+        document.getElementById(id)?.getClientRects().length > 0));
+    assert.deepEqual(shown, [true, true, true, true]);
+});
+
+// A page unpacked only in part, and engines that lack one thing or two, each
+// taken away before start.js runs, as such an engine never had it.
+const missing = (names) => `Diesem Browser fehlt, was die Seite braucht: ${names}.`;
+const variants = [
+    {
+        name: 'without-script', files: { 'tavorlin-bilder.js': null },
+        cause: 'Eine Datei der Seite fehlt: tavorlin-bilder.js.', advice: /entpacken Sie alle Dateien/,
+    },
+    {
+        // The window's module uses vectors: such an engine validates and compiles none of it.
+        name: 'without-simd',
+        beforeStart: `WebAssembly.validate = () => false;
+                      WebAssembly.compile = WebAssembly.instantiate = () =>
+                          Promise.reject(new WebAssembly.CompileError('invalid opcode 0xfd'));
+                      delete WebAssembly.compileStreaming;
+                      delete WebAssembly.instantiateStreaming;`,
+        cause: missing('WebAssembly SIMD'),
+    },
+    { name: 'without-resize-observer', beforeStart: 'delete window.ResizeObserver;', cause: missing('ResizeObserver') },
+    { name: 'without-match-media', beforeStart: 'delete window.matchMedia;', cause: missing('matchMedia') },
+    {
+        name: 'without-both', beforeStart: 'delete window.ResizeObserver; delete window.matchMedia;',
+        cause: missing('ResizeObserver, matchMedia'),
+    },
+];
+const broken = pageTests(siteVariants(site, variants));
+
+for (const variant of variants) {
+    test(`${engine}: ${variant.name.replaceAll('-', ' ')}, the page names what is missing`, async () => {
+        for (const url of [`${broken.url}${variant.name}/`, new URL(`${variant.name}/index.html`, broken.fileUrl).href]) {
+            const page = await openPage(broken.browser, url, { picture: false });
+            await waitForFailure(page);
+            const found = await startFailure(page);
+            assert.equal(found.cause, variant.cause, url);
+            // What it lacks, not what would not help.
+            if (variant.advice)
+                assert.match(found.text, variant.advice, url);
+            else
+                assert.doesNotMatch(found.text, /laden Sie die Seite neu/, url);
+            assert.equal(found.loading, false, url);
+            assert.equal(found.drawn, 0, url);
+            await page.close();
+        }
+    });
+}
 
 // WebKit's MiniBrowser has no switch for WebAssembly: there the page is served
 // with a script ahead of its own that takes WebAssembly away, as from an
