@@ -20,6 +20,16 @@ using tavorlin::PictureGenerator;
 using tavorlin::PictureParameters;
 using tavorlin::RandomSource;
 
+// The most a picture can cost: the most rectangles on the largest bitmap.
+PictureParameters largestParameters()
+{
+    PictureParameters p;
+    p.count = 100;
+    p.width = 1000;
+    p.height = 1000;
+    return p;
+}
+
 // (a) The floor: touching every pixel of the largest picture once.
 void BM_FillLargestPicture(benchmark::State& state)
 {
@@ -67,10 +77,7 @@ void BM_GenerationLargestPerFill(benchmark::State& state)
 {
     RandomSource rng(1);
     PictureGenerator gen(rng);
-    PictureParameters p;
-    p.count = 100;
-    p.width = 1000;
-    p.height = 1000;
+    const PictureParameters p = largestParameters();
     std::uint32_t colour = 0;
     using Clock = std::chrono::steady_clock;
     std::vector<double> generating, filling;
@@ -103,10 +110,7 @@ void BM_GenerationLargestSamePicture(benchmark::State& state)
 {
     RandomSource rng(1);
     PictureGenerator gen(rng);
-    PictureParameters p;
-    p.count = 100;
-    p.width = 1000;
-    p.height = 1000;
+    const PictureParameters p = largestParameters();
     for (auto _ : state) {
         rng.seed(1);
         gen.Button1Click(p);
@@ -141,10 +145,7 @@ void BM_GenerationLargestPresentedFullHd(benchmark::State& state)
     PictureGenerator gen(rng);
     KeptBox box;
     gen.setSurface(&box);
-    PictureParameters p;
-    p.count = 100;
-    p.width = 1000;
-    p.height = 1000;
+    const PictureParameters p = largestParameters();
     for (auto _ : state)
         gen.Button1Click(p);
 }

@@ -77,18 +77,27 @@ void BM_GenerationInCore(benchmark::State& state)
 }
 BENCHMARK(BM_GenerationInCore)->Unit(benchmark::kMicrosecond);
 
+// The fields at the most a picture can cost and the paint box at 1920 x 1080,
+// as the press benchmarks start; false, with the run marked failed, if the
+// box did not get there.
+bool largestPressAtFullHd(benchmark::State& state)
+{
+    typeInto(form->Spin1(), 100);
+    typeInto(form->Spin2(), 1000);
+    typeInto(form->Spin3(), 1000);
+    if (resizePaintBoxTo(FullHd))
+        return true;
+    state.SkipWithError("the paint box did not reach 1920 x 1080");
+    return false;
+}
+
 // (b) A press of "Zeichnen" with the same values and the paint box at
 // 1920 x 1080. The press repaints synchronously, so when click() returns the
 // pixels are in the paint box.
 void BM_ButtonPress(benchmark::State& state)
 {
-    typeInto(form->Spin1(), 100);
-    typeInto(form->Spin2(), 1000);
-    typeInto(form->Spin3(), 1000);
-    if (!resizePaintBoxTo(FullHd)) {
-        state.SkipWithError("the paint box did not reach 1920 x 1080");
+    if (!largestPressAtFullHd(state))
         return;
-    }
     const int before = form->generationCount();
     for (auto _ : state) {
         form->Button1->click();
@@ -154,13 +163,8 @@ double residentKiB()
 // Flat after the first few pictures is the goal.
 void BM_MemoryOver10000Presses(benchmark::State& state)
 {
-    typeInto(form->Spin1(), 100);
-    typeInto(form->Spin2(), 1000);
-    typeInto(form->Spin3(), 1000);
-    if (!resizePaintBoxTo(FullHd)) {
-        state.SkipWithError("the paint box did not reach 1920 x 1080");
+    if (!largestPressAtFullHd(state))
         return;
-    }
     for (auto _ : state) {
         for (int press = 1; press <= 10000; ++press) {
             form->Button1->click();
