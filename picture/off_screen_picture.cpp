@@ -35,12 +35,12 @@ TAVORLIN_VECTOR_FUNCTION(void, copyPixels, (const Pixel* from, Pixel* to, std::s
 }
 
 // The most rows one block copy of the tiling takes. In WebAssembly each copy
-// is a call into the engine, so long blocks pay; natively the copy loop is
-// as fast for one row as for four, and slower for more.
+// is a call into the engine, so long blocks pay; natively the copy loop is no
+// faster for them, and copies a row at a time.
 #if defined(__wasm__)
 constexpr std::int32_t MaxBlockRows = 16;
 #else
-constexpr std::int32_t MaxBlockRows = 4;
+constexpr std::int32_t MaxBlockRows = 1;
 #endif
 
 } // namespace
