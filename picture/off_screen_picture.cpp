@@ -23,7 +23,8 @@ void fillRow(Pixel* first, Pixel* last, Pixel value)
 // the string-move instruction for rows of this length, which is slower here
 // than plain wide stores. In WebAssembly memcpy is the engine's own block
 // copy, faster than any loop.
-TAVORLIN_VECTOR_FUNCTION(void, copyRow, (const Pixel* from, Pixel* to, std::size_t count), (from, to, count))
+TAVORLIN_VECTOR_FUNCTION(void, copyPixels, (const Pixel* from, Pixel* to, std::size_t count),
+                         (from, to, count))
 {
 #if defined(__wasm_bulk_memory__)
     std::memcpy(to, from, count * sizeof(Pixel));
@@ -32,6 +33,15 @@ TAVORLIN_VECTOR_FUNCTION(void, copyRow, (const Pixel* from, Pixel* to, std::size
         to[i] = from[i];
 #endif
 }
+
+// The most rows one block copy of the tiling takes. In WebAssembly each copy
+// is a call into the engine, so long blocks pay; natively the copy loop is no
+// faster for them, and copies a row at a time.
+#if defined(__wasm__)
+constexpr std::int32_t MaxBlockRows = 16;
+#else
+constexpr std::int32_t MaxBlockRows = 1;
+#endif
 
 } // namespace
 
@@ -166,16 +176,34 @@ void TilingPainter::paint(const std::vector<Tile>& tiles, Size size, PixelImage&
             change(tile.bottom - 1, tile, ink, false);
     }
 
+    // Where rows lie back to back (the picture spans the target's width),
+    // rows that repeat the row above are copied as blocks of the rows just
+    // written, which double up to MaxBlockRows. A changed row is copied
+    // with the block before it, then its spans are painted over it.
     const std::ptrdiff_t stride = target.stride();
     const auto width = static_cast<std::size_t>(shown.width());
-    Pixel* row = first;
-    for (std::int32_t y = shown.top + 1; y < shown.bottom; ++y) {
-        row += stride;
-        copyRow(row - stride + shown.left, row + shown.left, width);
-        for (std::int32_t at = rowChanges_[static_cast<std::size_t>(y - shown.top)]; at >= 0;) {
-            const RowChange& c = changes_[static_cast<std::size_t>(at)];
-            span(row, c.left, c.right, c.fill, c.framed);
-            at = c.next;
+    const bool wholeRows = shown.width() == stride;
+    const auto rowAt = [&](std::int32_t y) { return first + (y - shown.top) * stride; };
+    std::int32_t sameFrom = shown.top; // rows from here to the last one written are alike
+    for (std::int32_t y = shown.top + 1; y < shown.bottom;) {
+        std::int32_t changed = y;
+        while (changed < shown.bottom && rowChanges_[static_cast<std::size_t>(changed - shown.top)] < 0)
+            ++changed;
+        const std::int32_t last = std::min(changed, shown.bottom - 1);
+        while (y <= last) {
+            const std::int32_t rows = wholeRows ? std::min({y - sameFrom, last + 1 - y, MaxBlockRows}) : 1;
+            copyPixels(rowAt(y - rows) + shown.left, rowAt(y) + shown.left,
+                       width * static_cast<std::size_t>(rows));
+            y += rows;
+        }
+        if (changed < shown.bottom) {
+            Pixel* const row = rowAt(changed);
+            for (std::int32_t at = rowChanges_[static_cast<std::size_t>(changed - shown.top)]; at >= 0;) {
+                const RowChange& c = changes_[static_cast<std::size_t>(at)];
+                span(row, c.left, c.right, c.fill, c.framed);
+                at = c.next;
+            }
+            sameFrom = changed;
         }
     }
 }

@@ -50,6 +50,15 @@ std::int32_t countBlockAbove(const std::int32_t* values, std::int32_t bound)
     return count;
 }
 
+// The largest of `values`, in a loop the vector unit takes.
+std::int32_t largestOf(const std::array<std::int32_t, KeptSlots>& values)
+{
+    std::int32_t largest = 0;
+    for (const std::int32_t value : values)
+        largest = std::max(largest, value);
+    return largest;
+}
+
 } // namespace
 
 PictureGenerator::PictureGenerator(RandomSource& rng) : rng_(rng) {}
@@ -181,8 +190,12 @@ std::int32_t PictureGenerator::FindLargest(int* index) const
 
 void PictureGenerator::SplitRect(char kind, int index, std::int32_t pos)
 {
-    TIdRect first = Rects[static_cast<std::size_t>(index)];
-    TIdRect second = first;
+    // The pieces are made in place, so that nothing of this call is left to
+    // destroy when the redraw runs (no cleanup around it, which in the page
+    // takes a detour through the script).
+    TIdRect& first = Rects[static_cast<std::size_t>(index)];
+    TIdRect& second = Rects[static_cast<std::size_t>(RectCount)];
+    second = first;
     second.Id = std::to_string(RectCount + 1);
     if (kind == 'V') {
         first.Right = pos;
@@ -195,17 +208,15 @@ void PictureGenerator::SplitRect(char kind, int index, std::int32_t pos)
         second.Top = pos;
         second.Height = second.Bottom - pos;
     }
-    first.Area = first.Width * first.Height;
-    second.Area = second.Width * second.Height;
     // Both pieces are smaller than the rectangle cut, so the largest area
     // changes only when that was the largest.
-    const bool cutLargest = Rects[static_cast<std::size_t>(index)].Area == largest_;
+    const bool cutLargest = first.Area == largest_;
+    first.Area = first.Width * first.Height;
+    second.Area = second.Width * second.Height;
     keep(index, first);
     keep(RectCount, second);
     if (cutLargest)
-        largest_ = *std::max_element(areas_.begin(), areas_.end());
-    Rects[static_cast<std::size_t>(index)] = std::move(first);
-    Rects[static_cast<std::size_t>(RectCount)] = std::move(second);
+        largest_ = largestOf(areas_);
     ++RectCount;
     drawrects();
 }

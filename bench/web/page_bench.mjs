@@ -72,10 +72,12 @@ const rows = [];
     const benchServer = await serve(folder);
     const page = await openPage(browser, benchServer.url, { picture: false });
     await page.waitFor(() => window.benchReady);
-    await page.evaluate(() => Module.largestGenerationMicroseconds(20));
+    await page.evaluate(() => Module.largestGenerationMicroseconds(100));
+    // 1,000 generations a run: Firefox's and WebKit's clocks count whole
+    // milliseconds in a page like this, which leaves 1 µs a generation.
     const runs = [];
     for (let i = 0; i < 7; ++i)
-        runs.push(await page.evaluate(() => Module.largestGenerationMicroseconds(100)));
+        runs.push(await page.evaluate(() => Module.largestGenerationMicroseconds(1000)));
     const wasm = summary(runs);
     const cpp = native('picture_bench', 'BM_GenerationLargest');
     rows.push(['A generation, 100 rectangles on 1000 × 1000 (picture core)', wasm, cpp]);
