@@ -459,6 +459,10 @@ void TForm1::dispatch(Event event, int index, val domEvent)
     case Event::UserActed:
         userActed_ = true;
         break;
+    case Event::FocusSettled:
+        if (Form1.call<bool>("contains", document_["activeElement"]))
+            revealNow(document_["activeElement"]);
+        break;
     case Event::VisibilityChanged:
         // Coming back is the desktop's restore: a paint request.
         if (document_["visibilityState"].as<std::string>() == "visible" && shown_)
@@ -525,6 +529,15 @@ void TForm1::placePicture(const form::Arrangement& at)
 int TForm1::panelScale() const { return form::panelScale(coarsePointer_["matches"].as<bool>()); }
 
 void TForm1::reveal(val element)
+{
+    revealNow(element);
+    // Firefox brings a field's selected text into view a little later,
+    // after the focus may have gone on: the control then focused is
+    // brought into view again once that has happened.
+    val::global("window").call<void>("requestAnimationFrame", handler(Event::FocusSettled, 0));
+}
+
+void TForm1::revealNow(val element)
 {
     // Some engines leave a field that the focus reaches partly outside the
     // view, or show it only later: the whole control, with its caption or

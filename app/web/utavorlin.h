@@ -43,6 +43,7 @@ public:
         PointerChanged,
         FocusEntered,
         UserActed,
+        FocusSettled,
         VisibilityChanged,
         PaintEnded,
         ErrorBoxClosed,
@@ -75,6 +76,7 @@ private:
     void placePicture(const tavorlin::form::Arrangement& at);
     int panelScale() const;
     void reveal(emscripten::val element);
+    void revealNow(emscripten::val element);
     void paintBoxResized(emscripten::val entries);
     void watchDensity();
     void densityChanged();

@@ -100,6 +100,8 @@ test(`${engine}: at 400 % zoom every control comes into view whole as the focus 
     }
     assert.deepEqual(seen, ['Button1', 'Spin1', 'Spin2', 'Spin3', 'Spin4', 'Radiogroup1_1']);
     // Back at the top, the panel's first line is there to read: nothing scrolled it away for good.
+    // A user's scroll comes after the focus's frame has been drawn.
+    await page.evaluate(() => new Promise((drawn) => requestAnimationFrame(() => requestAnimationFrame(drawn))));
     await page.evaluate(() => window.scrollTo(0, 0));
     const top = await page.evaluate(() => ({
         label: document.getElementById('Label6').getBoundingClientRect().top,
