@@ -128,9 +128,9 @@ describe('the picture says what it shows, and a picture the user asked for is an
 test('the tree reads the panel from top to bottom under its heading, then the picture', { skip: engine !== 'chromium' },
     async () => {
         const page = await openPage(tests.browser, tests.url);
-        const session = await page.page.createCDPSession();
-        const { nodes } = await session.send('Accessibility.getFullAXTree');
-        await session.detach();
+        const devtools = await page.page.createCDPSession();
+        const { nodes } = await devtools.send('Accessibility.getFullAXTree');
+        await devtools.detach();
         const byId = new Map(nodes.map((node) => [node.nodeId, node]));
         // Each control once, with its text; a text read on its own as text.
         const whole = ['heading', 'spinbutton', 'button', 'radio', 'image'];

@@ -118,21 +118,21 @@ function pixels(png) {
 test(`${engine}: on a slow link the page's first frame, painted while its script still comes, is the panel's grey, as is every frame until the window stands`,
     { skip: engine !== 'chromium' }, async () => {
         const page = await openPage(tests.browser, 'about:blank', { picture: false });
-        const session = await page.page.createCDPSession();
-        await session.send('Network.enable');
-        await session.send('Network.setCacheDisabled', { cacheDisabled: true });
-        await session.send('Network.emulateNetworkConditions',
+        const devtools = await page.page.createCDPSession();
+        await devtools.send('Network.enable');
+        await devtools.send('Network.setCacheDisabled', { cacheDisabled: true });
+        await devtools.send('Network.emulateNetworkConditions',
             { offline: false, latency: 300, downloadThroughput: 200 * 1024, uploadThroughput: 200 * 1024 });
         const frames = [];
-        session.on('Page.screencastFrame', (frame) => {
+        devtools.on('Page.screencastFrame', (frame) => {
             frames.push({ time: frame.metadata.timestamp * 1000, png: Buffer.from(frame.data, 'base64') });
-            session.send('Page.screencastFrameAck', { sessionId: frame.sessionId }).catch(() => {});
+            devtools.send('Page.screencastFrameAck', { sessionId: frame.sessionId }).catch(() => {});
         });
-        await session.send('Page.startScreencast', { format: 'png' });
+        await devtools.send('Page.startScreencast', { format: 'png' });
         await page.page.goto(`${tests.url}?seed=1`, { waitUntil: 'domcontentloaded', timeout: 60000 });
         await page.waitFor(() => window.tavorlinSeen?.paints > 0, undefined, 60000);
         await new Promise((resolve) => setTimeout(resolve, 500));
-        await session.send('Page.stopScreencast');
+        await devtools.send('Page.stopScreencast');
         // The first paint, and when the window's script had come, on the page's clock.
         const { painted, scriptCame } = await page.evaluate(() => ({
             painted: performance.timeOrigin +
@@ -140,7 +140,7 @@ test(`${engine}: on a slow link the page's first frame, painted while its script
             scriptCame: performance.timeOrigin + performance.getEntriesByType('resource')
                 .find((entry) => entry.name.endsWith('/tavorlin-bilder.js')).responseEnd,
         }));
-        await session.detach();
+        await devtools.detach();
         // The panel's place and the picture's, in the designed window.
         const kinds = frames.map(({ time, png }) => {
             const frame = pixels(png);

@@ -159,14 +159,14 @@ const scrolls = [
         only: 'chromium',
         scroll: async (page) => {
             // The finger put down on the panel's margin and drawn up.
-            const session = await page.page.createCDPSession();
-            await session.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x: 8, y: 600 }] });
+            const devtools = await page.page.createCDPSession();
+            await devtools.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x: 8, y: 600 }] });
             for (let step = 1; step <= 10; ++step) {
-                await session.send('Input.dispatchTouchEvent',
+                await devtools.send('Input.dispatchTouchEvent',
                     { type: 'touchMove', touchPoints: [{ x: 8, y: 600 - step * 30 }] });
             }
-            await session.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
-            await session.detach();
+            await devtools.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+            await devtools.detach();
         },
     },
 ];
