@@ -6,6 +6,7 @@
 // Which toolkit control a name of the table means, and which control of the table a toolkit handle is.
 
 #include "form.h"
+#include "input.h"
 
 #include <functional>
 #include <string_view>
@@ -30,39 +31,6 @@ public:
     int fieldOf(const Handle& handle) const { return indexOf(handle, Kind::Field); }
     // The item `handle` is, or -1.
     int itemOf(const Handle& handle) const { return indexOf(handle, Kind::Item); }
-    // What the control that has the focus is, as the window's rules care.
-    form::Focus focusOf(const Handle& handle) const
-    {
-        if (const Control* control = find(handle)) {
-            switch (control->kind) {
-            case Kind::Field:
-                return form::Focus::Field;
-            case Kind::Button:
-                return form::Focus::Button;
-            case Kind::Item:
-                return form::Focus::Item;
-            }
-        }
-        return form::Focus::Elsewhere;
-    }
-
-    // The name in form::TabOrder of the control `handle` belongs to (the
-    // group for an item), or "" for a handle of none.
-    std::string_view nameOf(const Handle& handle) const
-    {
-        if (const Control* control = find(handle)) {
-            switch (control->kind) {
-            case Kind::Field:
-                return form::Spins[control->index]->name;
-            case Kind::Button:
-                return form::Button1.name;
-            case Kind::Item:
-                return form::Radiogroup1.name;
-            }
-        }
-        return {};
-    }
-
     // The handle that takes the focus for a name of form::TabOrder: the group
     // at its selected item, a field at its editor.
     Handle focusTarget(std::string_view name, int selectedItem) const
@@ -78,6 +46,42 @@ public:
     }
     // The handle of an item.
     Handle item(int index) const { return first(Kind::Item, index); }
+
+    // What `handle` is as an input's target: a field (at any of its
+    // handles), the button, an item; the window for a handle of none.
+    Target targetOf(const Handle& handle) const
+    {
+        if (const Control* control = find(handle)) {
+            switch (control->kind) {
+            case Kind::Field:
+                return {tavorlin::Control::Field, control->index};
+            case Kind::Button:
+                return {tavorlin::Control::Button, 0};
+            case Kind::Item:
+                return {tavorlin::Control::Item, control->index};
+            }
+        }
+        return {};
+    }
+    // The handle that takes the focus for a target: a field's editor, the
+    // button, an item; none for the window.
+    Handle focusTarget(const Target& target) const
+    {
+        switch (target.control) {
+        case tavorlin::Control::Field:
+        case tavorlin::Control::StepUp:
+        case tavorlin::Control::StepDown:
+            return first(Kind::Field, target.index);
+        case tavorlin::Control::Button:
+            return first(Kind::Button, 0);
+        case tavorlin::Control::Item:
+            return first(Kind::Item, target.index);
+        case tavorlin::Control::Window:
+        case tavorlin::Control::PaintBox:
+            break;
+        }
+        return Handle{};
+    }
 
 private:
     enum class Kind { Field, Button, Item };

@@ -89,6 +89,44 @@ inline std::string spokenText(std::string_view text)
 }
 
 inline constexpr const char* Title = "Tavorlin-Bilder";
+// The error box's one button.
+inline constexpr const char* OkText = "OK";
+// What the page says while its script loads.
+inline constexpr const char* LoadingText = "Tavorlin-Bilder wird geladen …";
+// What the program says where its window cannot stand. In these texts %1
+// and %2 stand for what the front-end names: the program as started, the
+// command that starts it on a virtual display; the missing file; what the
+// browser lacks.
+inline constexpr const char* NoDisplayText =
+    "%1: Hier steht keine grafische Anzeige zur Verfügung\n"
+    "(weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt).\n"
+    "Starten Sie das Programm auf einem Desktop oder auf einer virtuellen Anzeige:\n"
+    "    xvfb-run %2\n";
+struct StartFailureTexts {
+    const char* heading;
+    const char* currentBrowser;
+    const char* detail;       // before a technical detail
+    const char* openElsewhere; // %1: currentBrowser
+    const char* failed;
+    const char* reload;        // %1: currentBrowser
+    const char* fileMissing;   // %1: the file
+    const char* reloadOrUnpack;
+    const char* noWebAssembly;
+    const char* lacking; // %1: what the browser lacks, by comma
+};
+inline constexpr StartFailureTexts StartFailure{
+    "Tavorlin-Bilder kann nicht starten",
+    "einem aktuellen Browser, etwa Firefox, Chrome, Edge oder Safari in einer neuen Version",
+    "Technisch: ",
+    "Bitte öffnen Sie die Seite in %1.",
+    "Beim Start ist ein Fehler aufgetreten.",
+    "Bitte laden Sie die Seite neu. Bleibt der Fehler, öffnen Sie sie bitte in %1.",
+    "Eine Datei der Seite fehlt: %1.",
+    "Bitte laden Sie die Seite neu, oder entpacken Sie alle Dateien der Seite in einen Ordner.",
+    "Dieser Browser führt kein WebAssembly aus, oder es ist in ihm abgeschaltet.",
+    "Diesem Browser fehlt, was die Seite braucht: %1.",
+};
+
 // The object names of the window and its class.
 inline constexpr const char* FormName = "Form1";
 inline constexpr const char* FormClass = "TForm1";
@@ -194,6 +232,9 @@ constexpr int FieldCount = static_cast<int>(std::size(Spins));
 // the right: a toolkit's usual margins leave too little of the narrow field
 // for four digits and the cursor.
 constexpr int FieldTextMargin = 1;
+// A field's step buttons where a front-end draws them itself (the page):
+// this wide, over the field's right end, one above the other.
+constexpr int StepButtonWidth = 14;
 
 // An entry's index in its table, or -1 for one that is not in it.
 template <typename Entry, std::size_t Size>
@@ -223,7 +264,7 @@ struct ButtonEntry {
 };
 inline constexpr ButtonEntry Button1{"Button1", "Zeichnen", {16, 176, 124, 25}};
 // The button a toolkit shows as the default one. What Enter does is the
-// window's own rule (FormCore::enterPressed), not the default button's.
+// window's own rule (FormCore::input), not the default button's.
 inline constexpr const char* DefaultButton = Button1.name;
 
 // The colour schemes, in Panel3: items in columns, filled column by column,
@@ -276,9 +317,6 @@ inline constexpr const char* SchemeDescriptions[] = {
 };
 static_assert(std::size(SchemeDescriptions) == SchemeCount, "a description for every scheme");
 
-// What holds the focus, as far as the window's rules care.
-enum class Focus { Field, Button, Item, Elsewhere };
-
 // The controls that take the focus, in Tab order; Tab wraps around. The radio
 // group is visited at its selected item only.
 inline constexpr const char* TabOrder[] = {"Radiogroup1", "Button1", "Spin1", "Spin2", "Spin3", "Spin4"};
@@ -307,9 +345,11 @@ inline constexpr const char* FirstFocus = Radiogroup1.name;
 // focus: scrolling past the panel changes no value.
 constexpr int FieldStep = 1;
 
-// Whether a turn of the wheel over a field steps it: only while the field
-// has the focus.
-constexpr bool wheelSteps(bool fieldHasFocus) { return fieldHasFocus; }
+// A held step button of a toolkit that has no repeat of its own (the page)
+// steps again after this many milliseconds, then every interval, as the
+// desktop's spin controls do.
+constexpr int StepRepeatDelay = 400;
+constexpr int StepRepeatInterval = 100;
 // A turn of the wheel is counted in parts of a notch, this many to a notch,
 // as the desktop toolkits report it; turned away from the user is positive.
 constexpr int WheelNotch = 120;
@@ -471,6 +511,10 @@ struct Arrangement {
     Place paintbox1;
     int contentHeight;
     Held picture = Held::Scrolls;
+    // How much of the client area's bottom a control brought into view
+    // stays clear of: a picture held there, and the panel's own margin, so
+    // that the focus mark around the control is not under the picture.
+    int clearBelow = 0;
 };
 constexpr Arrangement arrange(int clientWidth, int clientHeight, Flow flow = Flow::Fixed, int panelScale = 1)
 {
@@ -495,10 +539,12 @@ constexpr Arrangement arrange(int clientWidth, int clientHeight, Flow flow = Flo
         const int half = width < height / 2 ? width : height / 2;
         const int below = left > half ? left : half;
         const int content = panelHeight + below;
+        const bool held = content > height;
         return {{0, 0, width, panelHeight},
                 {0, panelHeight, width, below},
                 content,
-                content > height ? Held::AtBottom : Held::Scrolls};
+                held ? Held::AtBottom : Held::Scrolls,
+                held ? below + Label6.place.top : 0};
     }
     // Beside the panel the picture is the client area's height, held at
     // the top while a taller panel scrolls.

@@ -7,6 +7,7 @@
 
 #include "form.h"
 #include "form_rules.h"
+#include "input.h"
 #include "paint_box_core.h"
 #include "picture_generator.h"
 #include "picture_parameters.h"
@@ -45,42 +46,27 @@ public:
     // A picture presented is described to the front-end.
     void Button1Click(PictureNews news = PictureNews::Quiet);
 
-    // The button was clicked (or pressed by the keyboard's own means).
-    void buttonClicked();
-    // An item of the group was chosen, by the pointer or an arrow key; only
-    // another item than the selected one draws. An index out of range is
-    // ignored.
-    void itemChosen(int item);
-    // A field's up or down button or arrow key asked for `steps` steps: the
-    // sign counts, never the size, and no step changes nothing.
-    void fieldStepped(int field, int steps);
-    // The wheel turned by `parts` of a notch (form::WheelNotch; away from
-    // the user positive) over the field that has the focus; at a whole notch
-    // the field steps (see WheelTurns).
-    void fieldWheeled(int field, int parts);
-    // An assistive tool set a field's value: the field shows it as if typed
-    // and left, in range. Nothing is drawn.
-    void fieldValueSet(int field, long long value);
-    // A field lost the focus.
-    void fieldLeft(int field);
-    // An arrow key on an item of the group: the focus and the selection move
-    // to the neighbour the table names, and a new picture follows.
-    void itemArrowPressed(int item, form::Arrow key);
-    // Enter (either key) was pressed, wherever the focus is in the window;
-    // `focus` says where. The front-end lets no control act on Enter itself.
-    void enterPressed(form::Focus focus);
-    // A paint request of the paint box for `clip`, in its own pixels: a new
-    // picture, shown only inside the clip.
-    void paintRequested(const Region& clip);
+    // The one way in: every event of the window's controls, in the core's
+    // terms (input.h). The core carries out what follows through the
+    // front-end's duties and says what the toolkit does with its event.
+    Outcome input(const Input& event);
+
+    // What a paint request draws: `image`, the paint box's own size, copied
+    // unscaled at the box's top-left corner through `clip`.
+    struct Painting {
+        const PixelImage& image;
+        Region clip;
+    };
+    // The one way out: a paint request of the paint box for `clip`, in its
+    // own pixels, makes a new picture inside the clip and returns what the
+    // front-end's own painting copies to the screen before the request ends.
+    Painting paint(const Region& clip);
     // The paint request is over and its pixels are on screen; what failed in
-    // it is shown now. Once after each paintRequested, outside the toolkit's
-    // paint.
+    // it is shown now. Once after each paint, outside the toolkit's paint.
     void paintEnded();
     // Something escaped a toolkit handler of the window's: shown as every
     // error of the window is. Never throws.
     void errorEscaped(std::exception_ptr error) noexcept;
-    // The error box was closed, where showError returns before that.
-    void errorBoxClosed();
 
     // What a generation started now would use.
     PictureParameters readParameters() const;
@@ -94,8 +80,25 @@ public:
 protected:
     // The picture logic's part of a generation.
     virtual void generate(const PictureParameters& params);
+    // The clock reading that seeds the random source in FormCreate:
+    // tavorlin::clockSeed(). A test sets a known seed here, and the page
+    // reads the browser's clock, since the library's path to it brings its
+    // failure handling into the script.
+    virtual std::uint32_t clockReading() const;
 
 private:
+    void buttonClicked();
+    void itemChosen(int item);
+    void itemArrowPressed(int item, Key key);
+    void fieldStepped(int field, int direction);
+    void fieldLeft(int field);
+    void tabPressed(const Target& from, bool backwards);
+    Outcome keyPressed(const Input& event);
+    Outcome keyInField(int field, const Input& event);
+    Outcome wheelTurned(const Input& event);
+    // Tells the front-end what assistive tools read as the field's value.
+    void describeField(int field);
+
     // Runs an event's handler; what it throws is shown.
     template <typename Handler>
     void handle(Handler&& handler);
@@ -118,6 +121,12 @@ private:
     bool paintErrorShown_ = false;
     bool errorBoxOpen_ = false;
     WheelTurns wheel_;
+    // The step button held down, if any.
+    Target heldStep_;
+    bool stepHeld_ = false;
+    // Whether the user has pressed a key or the pointer in the window: only
+    // a focus that follows is brought into view.
+    bool userActed_ = false;
 };
 
 } // namespace tavorlin

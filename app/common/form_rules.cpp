@@ -91,23 +91,25 @@ void WheelTurns::fieldLeft()
     kept_ = 0;
 }
 
-KeyInField keyInField(FieldKey key, bool alt)
+KeyInField keyInField(Key key, bool alt)
 {
     switch (key) {
-    case FieldKey::Up:
+    case Key::Up:
         return {KeyEffect::Step, form::fieldSteps(form::Arrow::Up)};
-    case FieldKey::Down:
+    case Key::Down:
         return {KeyEffect::Step, form::fieldSteps(form::Arrow::Down)};
-    case FieldKey::PageUp:
-    case FieldKey::PageDown:
+    case Key::PageUp:
+    case Key::PageDown:
         return {KeyEffect::Nothing, 0};
-    case FieldKey::Enter:
+    case Key::Enter:
+    case Key::Escape:
+    case Key::Tab:
         return {KeyEffect::Window, 0};
-    case FieldKey::Character:
+    case Key::Character:
         return {alt ? KeyEffect::Window : KeyEffect::Edit, 0};
-    case FieldKey::Left:
-    case FieldKey::Right:
-    case FieldKey::Other:
+    case Key::Left:
+    case Key::Right:
+    case Key::Other:
         break;
     }
     return {KeyEffect::Edit, 0};

@@ -6,6 +6,7 @@
 // The rules of the window's fields and of its error box, as plain functions.
 
 #include "form.h"
+#include "input.h"
 #include "picture_parameters.h"
 
 #include <array>
@@ -52,8 +53,6 @@ private:
     long long kept_ = 0;
 };
 
-// The keys a field tells apart. A character is any key that types one.
-enum class FieldKey { Up, Down, Left, Right, PageUp, PageDown, Enter, Character, Other };
 // What a key does in a field: edits its text as the toolkit's editor does,
 // asks for a step, does nothing, or goes on to the window untouched.
 enum class KeyEffect { Edit, Step, Nothing, Window };
@@ -64,8 +63,8 @@ struct KeyInField {
 // Up and Down step the field. The page keys do nothing: a field moves by one
 // step only, and its one line has nowhere to page to. Enter belongs to the
 // window, and so does a character typed with Alt: a command, never text.
-// Every other key edits.
-KeyInField keyInField(FieldKey key, bool alt);
+// Tab and Escape are the window's too. Every other key edits.
+KeyInField keyInField(Key key, bool alt);
 
 // The value a field shows when something outside it (an assistive tool) sets
 // `value`: as if typed and the field then left, so it lands in range.

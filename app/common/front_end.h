@@ -5,11 +5,11 @@
 
 // The contract between the shared window and a toolkit: what a front-end must do, when, and what never.
 
+#include "input.h"
 #include "pixel_image.h"
 #include "region.h"
 #include "size.h"
 
-#include <cstdint>
 #include <exception>
 #include <string>
 
@@ -48,9 +48,14 @@ void reportError(Alerts& alerts, std::exception_ptr error) noexcept;
 
 // All that the shared window asks of a toolkit. A front-end derives its
 // TForm1 from this and from FormCore, builds the controls by walking the
-// tables of form.h, turns its toolkit's events into calls of FormCore (see
-// there for which events and when), and carries out these duties. It only
-// translates: every choice of what happens is made in app/common.
+// tables of form.h, and carries out these duties. It only translates: each
+// of its toolkit's events becomes an Input (input.h) through a map of its
+// own that knows no window, goes to FormCore::input, and the toolkit does
+// with the event what the Outcome says; a paint request goes to
+// FormCore::paint, and the front-end's own painting draws what that
+// returns. These and the start (FormCreate) and the catch-alls'
+// FormCore::errorEscaped are its only calls into the core. Nothing it does
+// depends on a rule of the window: where it would, the rule is the core's.
 //
 // Fields are known by their index in form::Spins, items by their index in the
 // group. Texts are UTF-8. The core calls the duties on the thread of the
@@ -65,35 +70,48 @@ void reportError(Alerts& alerts, std::exception_ptr error) noexcept;
 // the application's notify) catches whatever escapes it and passes it on as
 // FormCore::errorEscaped of its window, so that it shows as every other
 // error does; nothing may cross into the toolkit, which could end the
-// program.
+// program. While the window is taken down, its controls' last reports (a
+// focus lost as they go) reach nothing: the front-end stops passing inputs
+// before the first control goes.
 //
-// Paint requests. The front-end makes one (FormCore::paintRequested with
-// the part of the paint box to draw, then FormCore::paintEnded) whenever the
-// platform asks the paint box to draw. paintEnded comes once for each
-// paintRequested, in their order, after the toolkit's paint has returned
-// and the pixels are handed to the platform (after EndPaint, or posted to
-// the toolkit's event loop where no code of ours runs after its paint):
-// what failed in the paint is shown then, so that its box does not stand
-// over a half-drawn window. Other events may come between the two.
-// The platform asks:
-// - at the window's first showing: the whole box;
-// - after every change of the box's size: the whole box, since the picture
-//   is centred anew;
-// - after a change of the screen's density alone (another screen, a zoom):
-//   the whole box, which then has other device pixels;
-// - after the window comes back into view (from minimised, or a page from
-//   a hidden tab): the whole box;
-// - for every part the program or the system invalidates: that part, its
-//   clip as the platform gives it (rectangles, not their bounding box);
-// - for a part that was covered and is uncovered, where the platform does
-//   not keep a copy of the window: that part.
-// Where the platform keeps its own copy of the window (a compositor, Wine),
-// an uncovered part may never come as a paint request: the platform puts
-// back what was shown, which is what the paint box holds. Where such a
-// platform reports the part to the toolkit all the same, PaintReports
-// decides whether the report is a paint request. A front-end makes no other
-// paint request: a picture made outside one reaches the screen through
-// showPixels. It never starts one inside another, nor inside an event.
+// What every front-end does alike, where its toolkit leaves a choice:
+// - Keys. Each key that reaches a control of the table, or the window with
+//   the focus on none of them, is an input, Tab and Escape included; where
+//   a toolkit moves the focus by Tab itself, it is kept from doing so, and
+//   the core moves it (focusControl) in form::TabOrder, wrapping around.
+//   Escape does nothing in the window. In the error box the toolkit's own
+//   keys hold: Enter, Space and Escape close it, as OK does.
+// - Step buttons. A field's up and down buttons step it once when pressed,
+//   and again while held at the toolkit's own rate of repeating (the page,
+//   which has none, at form::StepRepeatDelay and form::StepRepeatInterval),
+//   without speeding up. They stay enabled at a range's end: the field's
+//   text may be out of range, and a step brings it back. A press moves the
+//   focus to the field.
+// - The wheel over a field's step buttons is the wheel over the field.
+// - Leaving a field is the focus going from it to anything else, another
+//   window or application included.
+// - The error box is modal to the window, not to the application, its one
+//   button says form::OkText, and it stands centred over the window.
+// - The first showing: the window at form::firstShowPosition on the work
+//   area (the screen without its task bars) of the screen the system starts
+//   programs on.
+// - Density: a desktop front-end counts the window's places in logical
+//   pixels. The Windows program declares no awareness of the screen's
+//   density, so that Windows stretches the whole window on a scaled screen,
+//   as it does every program of its kind; what the program draws itself is
+//   drawn at one device pixel to a logical one and never smoothed by it.
+//   The panel is drawn at form::panelScale of the pointer: on a desktop
+//   front-end always 1, since its pointer is a mouse.
+// - Labels have no mnemonic (no character of a caption is underlined or a
+//   shortcut), and a click on a label does nothing; a field's label names
+//   it to assistive tools.
+// - Assistive tools read each control's role, name and description from
+//   form::accessibleText, a field's value and text from describeFieldValue,
+//   the picture's description from describePicture. Where a toolkit's
+//   controls offer tools no such property (Win32's standard controls give
+//   their window text and their class's role, and a description only
+//   through a server of their own), the front-end offers what they have,
+//   and its notes say what is missing.
 class FrontEnd : public Alerts {
 public:
     // The text a field holds now, typed or not, exactly as shown. Called
@@ -111,17 +129,23 @@ public:
     // item, the selected one again included. Must not move the focus, and
     // the toolkit's report of the check must not come back as a choice.
     virtual void markSelected(int item) = 0;
-    // Moves the keyboard focus to the item, after an arrow key chose it. Must
-    // not check it; the toolkit's report of the focus must not come back as
-    // an event (a choice the toolkit reports with the focus comes as the
-    // same item chosen again, which only re-marks it).
-    virtual void focusItem(int item) = 0;
-    // A reading of the clock, taken once, in FormCreate, to seed the random
-    // source: tavorlin::clockSeed() (random_source.h), the finest steady tick
-    // count the standard library reaches there (the page reads the same
-    // clock itself), so that two starts close together differ. It is also
-    // where a test sets a known seed.
-    virtual std::uint32_t clockSeed() const = 0;
+    // Moves the keyboard focus to a control: an item after an arrow key
+    // chose it, the control Tab goes to, a field whose step button was
+    // pressed. Must not check an item; the toolkit's report of the focus
+    // comes back as FocusGained, and a choice it reports with the focus as
+    // the same item chosen again, which only re-marks it.
+    virtual void focusControl(const Target& target) = 0;
+    // Brings the control (with its caption, its step buttons) into view,
+    // where the window scrolls; after a focus that followed the user's key
+    // or pointer. A window that never scrolls (a desktop window, whose
+    // client area shows every control) does nothing.
+    virtual void revealControl(const Target& target) = 0;
+    // What assistive tools read as the field's value: `value` as a
+    // generation reads `text`, and the text itself. Called whenever the
+    // text changed: a step, a value set, the user's editing, leaving it.
+    // A toolkit whose fields report their text to tools themselves does
+    // nothing more than its controls do.
+    virtual void describeFieldValue(int field, int value, const std::string& text) = 0;
     // The paint box's size in logical pixels, now; 0 x 0 while it has none.
     // Called whenever a picture is composed. A logical pixel is the unit the
     // window's places and the fields' sizes count in: a desktop toolkit's
@@ -129,20 +153,21 @@ public:
     // sizes in the fields is as large beside the panel on every screen.
     virtual Size paintBoxSize() const = 0;
     // Copies `area` of `image`, which has the paint box's size in logical
-    // pixels, to the same place on screen, before returning. Where a logical
-    // pixel is several of the screen's, each picture pixel becomes a block of
-    // them, never smoothed, so the outlines stay sharp. Inside a paint request it is called
-    // once, at its end, with the request's clip, and draws through that
-    // request's painting; outside one, when a generation has composed a new
-    // picture, with the part that changed, and draws straight onto the box
-    // without starting a paint request. Nothing while the paint box is
-    // hidden, as the toolkit counts visibility (the box and the windows
-    // around it shown): the picture FormCreate makes, while the window is
-    // not yet shown, is never seen. A window out of view but not hidden (a
+    // pixels, to the same place on screen, before returning: a picture a
+    // generation composed outside any paint request, the part that changed.
+    // It draws straight onto the box without starting a paint request (a
+    // paint request's pixels are FormCore::paint's answer, drawn by the
+    // front-end's own painting). Where a logical pixel is several of the
+    // screen's, each picture pixel becomes a block of them, never smoothed,
+    // so the outlines stay sharp. Nothing while the paint box is hidden, as
+    // the toolkit counts visibility (the box and the windows around it
+    // shown): the picture FormCreate makes, while the window is not yet
+    // shown, is never seen. A window out of view but not hidden (a
     // minimised one, a page in a hidden tab) counts as shown: the copy is
     // made as ever and may go nowhere, and coming back into view is a paint
-    // request of the whole box, so no front-end asks whether it is in view. `image` is the bitmap the paint
-    // box keeps and lives as long as the core; a toolkit that must draw again without a paint request (a
+    // request of the whole box, so no front-end asks whether it is in view.
+    // `image` is the bitmap the paint box keeps and lives as long as the
+    // core; a toolkit that must draw again without a paint request (a
     // show-only repaint) draws from it.
     virtual void showPixels(const PixelImage& image, const Region& area) = 0;
     // Says what the picture now shows (form::pictureDescription), after a
@@ -158,7 +183,7 @@ public:
     virtual void describePicture(const std::string& text, bool announce) = 0;
     // Whether showError returns only once the box is closed. A toolkit that
     // cannot wait there (a web page) returns false, returns from showError
-    // at once and passes on FormCore::errorBoxClosed when the box closes.
+    // at once and passes on InputKind::ErrorBoxClosed when the box closes.
     virtual bool showErrorWaitsForClose() const { return true; }
 };
 

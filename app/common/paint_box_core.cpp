@@ -29,17 +29,16 @@ void PaintBoxCore::drawBitmap(const PresentationBitmap& bitmap)
     if (&bitmap != &shown_)
         shown_.copyFrom(bitmap, clip_ ? *clip_ : Region(bitmap.image().rect()));
     // Outside a paint request nothing else would show it: only what changed
-    // goes to the screen. Inside one, the request shows it when it is over.
+    // goes to the screen. Inside one, the request's painting shows it.
     if (!clip_)
         frontEnd_.showPixels(shown_.image(), Region(shown_.changed()));
 }
 
-void PaintBoxCore::showThrough(const Region& clip)
+void PaintBoxCore::fitBox()
 {
     // No picture came since the box changed size: the old one stays where it
     // was, and the new part is white.
     shown_.resize(surfaceSize());
-    frontEnd_.showPixels(shown_.image(), clip);
 }
 
 } // namespace tavorlin

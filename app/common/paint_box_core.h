@@ -16,13 +16,14 @@ class FrontEnd;
 // The visible drawing surface as the picture logic sees it. It keeps the
 // bitmap the paint box shows. A picture made outside a paint request goes on
 // screen at once; inside one, it lands only within the request's clip, the
-// rest keeping the old picture, and goes on screen when the request is over.
+// rest keeping the old picture, and the request's own painting shows it.
 class PaintBoxCore final : public DrawingSurface {
 public:
     explicit PaintBoxCore(FrontEnd& frontEnd) : frontEnd_(frontEnd) {}
 
     // A paint request: runs `generation` with `clip` in force (none for an
-    // empty clip), then shows the kept bitmap through the clip.
+    // empty clip); the kept bitmap, at the box's size, is then what the
+    // request shows through the clip.
     template <typename Generation>
     void paint(const Region& clip, Generation&& generation)
     {
@@ -30,7 +31,7 @@ public:
             const ClipInForce inForce(clip_, clip);
             generation();
         }
-        showThrough(clip);
+        fitBox();
     }
 
     // What the paint box shows, pixel for pixel.
@@ -52,7 +53,7 @@ private:
         const Region*& slot_;
     };
 
-    void showThrough(const Region& clip);
+    void fitBox();
 
     FrontEnd& frontEnd_;
     PresentationBitmap shown_;

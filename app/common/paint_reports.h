@@ -34,11 +34,6 @@ public:
     // since.
     Region toRepaint(const Region& part, Size box) const;
 
-    // Whether a showing of the window repaints the whole box: only one by the
-    // window system (restored from minimised), not one by the program, whose
-    // first paint request comes anyway.
-    static bool repaintsOnShow(bool byWindowSystem) { return byWindowSystem; }
-
 private:
     // Where the last paint request drew, while nothing else went on screen since.
     Region lastPaint_;
