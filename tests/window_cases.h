@@ -3,9 +3,10 @@
 
 #pragma once
 
-// The window's cases that both toolkits' window tests run: where each control
-// is and what it says, the keyboard's way through the window, and what each key
-// draws, beeps or leaves in a field. Written out here, not taken from the
+// The window's cases that the shared window's tests and each front-end's
+// window tests (Qt, Win32, the page) run: where each control is and what it
+// says, the keyboard's way through the window, and what each key draws,
+// beeps or leaves in a field. Written out here, not taken from the
 // control table, so that a wrong entry there fails.
 
 #include "pixel_image.h"
@@ -159,6 +160,11 @@ inline constexpr ArrowCase ArrowCases[] = {
     {"LeftWraps", 0, Arrow::Left, 8},
     {"UpWraps", 0, Arrow::Up, 8},
 };
+
+// Every arrow key with the focus on "Zeichnen": nothing happens. The focus
+// stays on the button, the selection in "Farbmuster" stays, and no picture
+// is drawn.
+inline constexpr Arrow ButtonArrows[] = {Arrow::Up, Arrow::Down, Arrow::Left, Arrow::Right};
 
 enum class Key { Enter, KeypadEnter, Escape };
 enum class Where { Item, Button, Field };
