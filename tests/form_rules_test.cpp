@@ -159,7 +159,15 @@ public:
     std::string texts[form::FieldCount];
     int selectedText = -1;
     int marked = -1;
-    int focusedItem = -1;
+    tavorlin::Target focused{tavorlin::Control::PaintBox, -1};
+    std::vector<tavorlin::Target> revealed;
+    struct FieldValue {
+        int field;
+        int value;
+        std::string text;
+        friend bool operator==(const FieldValue&, const FieldValue&) = default;
+    };
+    std::vector<FieldValue> fieldValues;
     int beeps = 0;
     std::vector<std::pair<std::string, std::string>> errors;
     std::uint32_t seed = 1234;
@@ -187,7 +195,12 @@ public:
             throw std::runtime_error("kein Haken");
         marked = item;
     }
-    void focusItem(int item) override { focusedItem = item; }
+    void focusControl(const tavorlin::Target& target) override { focused = target; }
+    void revealControl(const tavorlin::Target& target) override { revealed.push_back(target); }
+    void describeFieldValue(int field, int value, const std::string& text) override
+    {
+        fieldValues.push_back({field, value, text});
+    }
     void beep() override
     {
         if (beepFails)
@@ -205,9 +218,14 @@ public:
     {
         described.emplace_back(text, announce);
     }
-    std::uint32_t clockSeed() const override { return seed; }
     tavorlin::Size paintBoxSize() const override { return box; }
     void showPixels(const tavorlin::PixelImage& image, const tavorlin::Region& area) override
+    {
+        draw(image, area);
+    }
+    // What the front-end's painting does with a paint request's answer, and
+    // showPixels with a picture made outside one.
+    void draw(const tavorlin::PixelImage& image, const tavorlin::Region& area)
     {
         if (screen.size() != image.size())
             screen = tavorlin::PixelImage(image.size());
@@ -225,7 +243,63 @@ protected:
             throw std::runtime_error("kaputt");
         FormCore::generate(params);
     }
+    std::uint32_t clockReading() const override { return seed; }
 };
+
+using tavorlin::Control;
+using tavorlin::Input;
+using tavorlin::InputKind;
+using tavorlin::Key;
+using tavorlin::Outcome;
+using tavorlin::Target;
+
+constexpr Target button{Control::Button, 0};
+constexpr Target field(int index) { return {Control::Field, index}; }
+constexpr Target item(int index) { return {Control::Item, index}; }
+
+// An input of `kind` at `target`, which also has the focus.
+Input at(InputKind kind, Target target)
+{
+    Input event;
+    event.kind = kind;
+    event.target = target;
+    event.focus = target;
+    return event;
+}
+
+Outcome press(RecordingForm& form, Target target, Key key, bool alt = false, bool shift = false)
+{
+    Input event = at(InputKind::KeyPressed, target);
+    event.key = key;
+    event.alt = alt;
+    event.shift = shift;
+    return form.input(event);
+}
+
+Outcome click(RecordingForm& form, Target target) { return form.input(at(InputKind::Clicked, target)); }
+
+Outcome leave(RecordingForm& form, int index) { return form.input(at(InputKind::FocusLost, field(index))); }
+
+// A turn of the wheel over `over` while `focus` has the focus.
+Outcome wheel(RecordingForm& form, Target over, Target focus, long long parts)
+{
+    Input event = at(InputKind::WheelTurned, over);
+    event.focus = focus;
+    event.amount = parts;
+    return form.input(event);
+}
+
+// A field's step button: pressed, or held for a repeat, or let go.
+Outcome stepButton(RecordingForm& form, int index, bool up, InputKind kind = InputKind::StepPressed)
+{
+    return form.input(at(kind, {up ? Control::StepUp : Control::StepDown, index}));
+}
+
+void paint(RecordingForm& form, const tavorlin::Region& clip)
+{
+    const tavorlin::FormCore::Painting painting = form.paint(clip);
+    form.draw(painting.image, painting.clip);
+}
 
 tavorlin::PixelImage presented(const RecordingForm& form)
 {
@@ -259,7 +333,7 @@ TEST(FormCore, ReadsTheFieldsAndTheSchemeAtEachGeneration)
     form.texts[0] = "500";
     form.texts[1] = "300";
     form.texts[2] = "200";
-    form.itemChosen(4);
+    click(form, item(4));
     EXPECT_EQ(form.picture().RectCount, 100);
     EXPECT_EQ(form.picture().offScreen().width(), 300);
     EXPECT_EQ(form.picture().offScreen().height(), 200);
@@ -287,7 +361,7 @@ TEST_P(Events, DrawBeepOrSetTheField)
     const EventCase& c = GetParam();
     tavorlin::RandomSource rng(5);
     RecordingForm form(rng);
-    form.itemChosen(2);
+    click(form, item(2));
     form.marked = -1;
     form.texts[3] = c.text;
     const int before = form.generationCount();
@@ -304,24 +378,28 @@ TEST_P(Events, DrawBeepOrSetTheField)
 
 // clang-format off
 const EventCase eventCases[] = {
-    {"ButtonDraws", "50", [](RecordingForm& f) { f.buttonClicked(); }, 1, 0, "50", false, 2, -1},
-    {"AnotherItemDraws", "50", [](RecordingForm& f) { f.itemChosen(7); }, 1, 0, "50", false, 7, 7},
-    {"TheSelectedItemAgainDrawsNothing", "50", [](RecordingForm& f) { f.itemChosen(2); }, 0, 0, "50", false, 2, 2},
-    {"NoSuchItem", "50", [](RecordingForm& f) { f.itemChosen(form::Radiogroup1.itemCount); }, 0, 0, "50", false, 2, -1},
-    {"NoItemBeforeTheFirst", "50", [](RecordingForm& f) { f.itemChosen(-1); }, 0, 0, "50", false, 2, -1},
-    {"StepOfNoSuchField", "500", [](RecordingForm& f) { f.fieldStepped(form::FieldCount, 1); f.fieldStepped(-1, 1); }, 0, 0, "500", false, 2, -1},
-    {"LeavingNoSuchField", "500", [](RecordingForm& f) { f.fieldLeft(form::FieldCount); f.fieldLeft(-1); }, 0, 0, "500", false, 2, -1},
-    {"NoStep", "500", [](RecordingForm& f) { f.fieldStepped(3, 0); }, 0, 0, "500", false, 2, -1},
-    {"TenStepsAreOne", "50", [](RecordingForm& f) { f.fieldStepped(3, 10); }, 0, 0, "51", true, 2, -1},
-    {"EnterElsewhere", "50", [](RecordingForm& f) { f.enterPressed(form::Focus::Elsewhere); }, 0, 0, "50", false, 2, -1},
+    {"ButtonDraws", "50", [](RecordingForm& f) { click(f, button); }, 1, 0, "50", false, 2, -1},
+    {"AnotherItemDraws", "50", [](RecordingForm& f) { click(f, item(7)); }, 1, 0, "50", false, 7, 7},
+    {"TheSelectedItemAgainDrawsNothing", "50", [](RecordingForm& f) { click(f, item(2)); }, 0, 0, "50", false, 2, 2},
+    {"NoSuchItem", "50", [](RecordingForm& f) { click(f, item(form::Radiogroup1.itemCount)); }, 0, 0, "50", false, 2, -1},
+    {"NoItemBeforeTheFirst", "50", [](RecordingForm& f) { click(f, item(-1)); }, 0, 0, "50", false, 2, -1},
+    {"StepOfNoSuchField", "500", [](RecordingForm& f) { stepButton(f, form::FieldCount, true); stepButton(f, -1, true); }, 0, 0, "500", false, 2, -1},
+    {"LeavingNoSuchField", "500", [](RecordingForm& f) { leave(f, form::FieldCount); leave(f, -1); }, 0, 0, "500", false, 2, -1},
+    {"AHeldButtonNeverPressed", "50", [](RecordingForm& f) { stepButton(f, 3, true, InputKind::StepHeld); }, 0, 0, "50", false, 2, -1},
+    {"HeldStepsAgain", "50", [](RecordingForm& f) { stepButton(f, 3, true); stepButton(f, 3, true, InputKind::StepHeld); }, 0, 0, "52", true, 2, -1},
+    {"ReleasedStepsNoMore", "50", [](RecordingForm& f) { stepButton(f, 3, false); stepButton(f, 3, false, InputKind::StepReleased); stepButton(f, 3, false, InputKind::StepHeld); }, 0, 0, "49", true, 2, -1},
+    {"LeavingStopsTheRepeat", "50", [](RecordingForm& f) { stepButton(f, 3, true); leave(f, 3); stepButton(f, 3, true, InputKind::StepHeld); }, 0, 0, "51", true, 2, -1},
+    {"HeldAnotherButton", "50", [](RecordingForm& f) { stepButton(f, 3, true); stepButton(f, 3, false, InputKind::StepHeld); }, 0, 0, "51", true, 2, -1},
+    {"EnterOnTheWindow", "50", [](RecordingForm& f) { press(f, {}, Key::Enter); }, 0, 0, "50", false, 2, -1},
+    {"SpaceOnTheButtonIsTheToolkits", "50", [](RecordingForm& f) { press(f, button, Key::Character); }, 0, 0, "50", false, 2, -1},
 };
 // clang-format on
 
 INSTANTIATE_TEST_SUITE_P(Window, Events, testing::ValuesIn(eventCases),
                          [](const auto& row) { return std::string(row.param.name); });
 
-// The window's shared cases, through the core's events as a front-end passes
-// them on: the same rows both toolkits' windows run.
+// The window's shared cases, through the core's one way in as a front-end
+// passes its toolkit's events on: the same rows every front-end's window runs.
 class Steps : public testing::TestWithParam<cases::StepCase> {};
 
 TEST_P(Steps, StepOrLeaveTheFieldNothingDrawn)
@@ -333,13 +411,15 @@ TEST_P(Steps, StepOrLeaveTheFieldNothingDrawn)
     form.texts[spin4] = c.text;
     switch (c.key) {
     case cases::StepKey::Up:
-        form.fieldStepped(spin4, form::fieldSteps(form::Arrow::Up));
+        EXPECT_EQ(press(form, field(spin4), Key::Up), Outcome::Taken);
         break;
     case cases::StepKey::Down:
-        form.fieldStepped(spin4, form::fieldSteps(form::Arrow::Down));
+        EXPECT_EQ(press(form, field(spin4), Key::Down), Outcome::Taken);
         break;
     case cases::StepKey::Tab:
-        form.fieldLeft(spin4);
+        EXPECT_EQ(press(form, field(spin4), Key::Tab), Outcome::Taken);
+        EXPECT_EQ(form.focused, item(0)) << "the last field: round to the group";
+        leave(form, spin4);
         break;
     }
     EXPECT_EQ(form.texts[spin4], c.after);
@@ -360,25 +440,67 @@ TEST_P(Keys, EnterDrawsOrBeepsWhereTheFocusIs)
     tavorlin::RandomSource rng(5);
     RecordingForm form(rng);
     form.texts[1] = "750";
-    form.enterPressed(c.focus == cases::Where::Item     ? form::Focus::Item
-                      : c.focus == cases::Where::Button ? form::Focus::Button
-                                                        : form::Focus::Field);
+    const Target where = c.focus == cases::Where::Item     ? item(0)
+                         : c.focus == cases::Where::Button ? button
+                                                           : field(1);
+    // Both Enter keys are one key to the window; the front-ends' maps tell
+    // that the keypad's is Enter too.
+    EXPECT_EQ(press(form, where, c.key == cases::Key::Escape ? Key::Escape : Key::Enter), Outcome::Taken);
     EXPECT_EQ(form.generationCount(), c.generations);
     EXPECT_EQ(form.beeps, c.beeps);
     EXPECT_EQ(form.texts[1], "750");
     EXPECT_EQ(form.selectedItem(), 0);
+    EXPECT_EQ(form.focused.index, -1) << "the focus stays";
 }
 
-// Escape reaches no event of the core: its rows are the windows' own.
-std::vector<cases::KeyCase> enterCases()
+INSTANTIATE_TEST_SUITE_P(Window, Keys, testing::ValuesIn(cases::KeyCases),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+class ButtonArrows : public testing::TestWithParam<cases::Arrow> {};
+
+TEST_P(ButtonArrows, ChangeNothing)
 {
-    std::vector<cases::KeyCase> rows;
-    std::copy_if(std::begin(cases::KeyCases), std::end(cases::KeyCases), std::back_inserter(rows),
-                 [](const cases::KeyCase& c) { return c.key != cases::Key::Escape; });
-    return rows;
+    tavorlin::RandomSource rng(5);
+    RecordingForm form(rng);
+    const Key key = GetParam() == cases::Arrow::Up     ? Key::Up
+                    : GetParam() == cases::Arrow::Down ? Key::Down
+                    : GetParam() == cases::Arrow::Left ? Key::Left
+                                                       : Key::Right;
+    EXPECT_EQ(press(form, button, key), Outcome::Taken) << "the toolkit must not move the focus either";
+    EXPECT_EQ(form.generationCount(), 0);
+    EXPECT_EQ(form.selectedItem(), 0);
+    EXPECT_EQ(form.marked, -1);
+    EXPECT_EQ(form.focused.index, -1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Window, Keys, testing::ValuesIn(enterCases()),
+INSTANTIATE_TEST_SUITE_P(Window, ButtonArrows, testing::ValuesIn(cases::ButtonArrows));
+
+// Tab goes round the window's order, from wherever the focus is; from none
+// of the controls it enters at the first or the last.
+struct TabRow {
+    const char* name;
+    Target from;
+    bool backwards;
+    Target to;
+};
+class Tab : public testing::TestWithParam<TabRow> {};
+
+TEST_P(Tab, MovesTheFocusInTheWindowsOrder)
+{
+    tavorlin::RandomSource rng(5);
+    RecordingForm form(rng);
+    click(form, item(4));
+    EXPECT_EQ(press(form, GetParam().from, Key::Tab, false, GetParam().backwards), Outcome::Taken);
+    EXPECT_EQ(form.focused, GetParam().to);
+}
+
+INSTANTIATE_TEST_SUITE_P(Window, Tab,
+                         testing::Values(TabRow{"ItemToButton", item(4), false, button},
+                                         TabRow{"ButtonBackToTheSelectedItem", button, true, item(4)},
+                                         TabRow{"LastFieldWraps", field(3), false, item(4)},
+                                         TabRow{"FromAStepButton", {Control::StepUp, 1}, false, field(2)},
+                                         TabRow{"FromNoneToTheFirst", {}, false, item(4)},
+                                         TabRow{"FromNoneBackToTheLast", {}, true, field(3)}),
                          [](const auto& row) { return std::string(row.param.name); });
 
 class Typed : public testing::TestWithParam<cases::TypedCase> {};
@@ -390,7 +512,7 @@ TEST_P(Typed, ReadAsItStandsAndTheCountClamped)
     RecordingForm form(rng);
     form.texts[form::indexOf(form::Spin1)] = c.text;
     EXPECT_EQ(form.readParameters().count, c.read);
-    form.paintRequested(tavorlin::Rect{0, 0, 810, 665});
+    paint(form, tavorlin::Rect{0, 0, 810, 665});
     EXPECT_EQ(form.generationCount(), 1);
     EXPECT_EQ(form.picture().RectCount, c.rectangles);
     EXPECT_EQ(form.texts[form::indexOf(form::Spin1)], c.text);
@@ -412,13 +534,13 @@ TEST_P(WheelTurns, AStepAtEachWholeNotchTheRestWaitsOrGoes)
         const cases::WheelTurn& turn = c.turns[i];
         switch (turn.move) {
         case cases::WheelMove::Turn:
-            form.fieldWheeled(spin1, turn.delta);
+            EXPECT_EQ(wheel(form, field(spin1), field(spin1), turn.delta), Outcome::Taken);
             break;
         case cases::WheelMove::TurnOverAnotherField:
-            // Over a field without the focus the turn never reaches the core.
+            EXPECT_EQ(wheel(form, field(spin4), field(spin1), turn.delta), Outcome::ToWindow);
             break;
         case cases::WheelMove::LeaveAndComeBack:
-            form.fieldLeft(spin1);
+            leave(form, spin1);
             break;
         }
     }
@@ -429,6 +551,75 @@ TEST_P(WheelTurns, AStepAtEachWholeNotchTheRestWaitsOrGoes)
 
 INSTANTIATE_TEST_SUITE_P(Window, WheelTurns, testing::ValuesIn(cases::WheelTurnsCases),
                          [](const auto& row) { return std::string(row.param.name); });
+
+class Wheel : public testing::TestWithParam<cases::WheelCase> {};
+
+TEST_P(Wheel, OnlyTheFieldWithTheFocusSteps)
+{
+    const cases::WheelCase& c = GetParam();
+    tavorlin::RandomSource rng(5);
+    RecordingForm form(rng);
+    const Target spin1 = field(form::indexOf(form::Spin1));
+    const Target focus = c.overTheFocus ? spin1 : field(form::indexOf(form::Spin4));
+    Input event = at(InputKind::WheelTurned, spin1);
+    event.focus = focus;
+    event.amount = c.delta;
+    event.ctrl = c.ctrl;
+    EXPECT_EQ(form.input(event), c.overTheFocus ? Outcome::Taken : Outcome::ToWindow)
+        << "held over the focused field, else the system's (a page scrolls)";
+    EXPECT_EQ(form.texts[0], c.spin1After);
+    EXPECT_EQ(form.texts[3], c.spin4After);
+}
+
+INSTANTIATE_TEST_SUITE_P(Window, Wheel, testing::ValuesIn(cases::WheelCases),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+TEST(Wheel, OverAStepButtonOfTheFocusedFieldStepsIt)
+{
+    tavorlin::RandomSource rng(5);
+    RecordingForm form(rng);
+    EXPECT_EQ(wheel(form, {Control::StepDown, 0}, field(0), 120), Outcome::Taken);
+    EXPECT_EQ(form.texts[0], "41");
+    EXPECT_EQ(wheel(form, button, field(0), 120), Outcome::ToWindow);
+    EXPECT_EQ(wheel(form, {}, field(0), 120), Outcome::ToWindow);
+    EXPECT_EQ(form.texts[0], "41");
+}
+
+TEST(Focus, BroughtIntoViewOnlyOnceTheUserHasActed)
+{
+    tavorlin::RandomSource rng(5);
+    RecordingForm form(rng);
+    // The first focus, however late the toolkit reports it, leaves the view.
+    EXPECT_EQ(form.input(at(InputKind::FocusGained, item(0))), Outcome::ToControl);
+    EXPECT_TRUE(form.revealed.empty());
+    form.input(at(InputKind::UserActed, {}));
+    form.input(at(InputKind::FocusGained, field(2)));
+    form.input(at(InputKind::FocusGained, {}));
+    EXPECT_EQ(form.revealed, (std::vector<Target>{field(2)}));
+}
+
+TEST(Window, BackInViewOrOnAnotherDensityThePaintBoxIsPaintedAnew)
+{
+    tavorlin::RandomSource rng(5);
+    RecordingForm form(rng);
+    EXPECT_EQ(form.input(at(InputKind::Restored, {})), Outcome::Repaint);
+    EXPECT_EQ(form.input(at(InputKind::DensityChanged, {})), Outcome::Repaint);
+    EXPECT_EQ(form.generationCount(), 0) << "the paint request draws";
+}
+
+TEST(Fields, WhatToolsReadFollowsEveryChangeOfTheText)
+{
+    tavorlin::RandomSource rng(5);
+    RecordingForm form(rng);
+    using Value = RecordingForm::FieldValue;
+    stepButton(form, 1, true);
+    form.texts[1] = "abc";
+    form.input(at(InputKind::TextEdited, field(1)));
+    form.texts[1] = "5000";
+    leave(form, 1);
+    EXPECT_EQ(form.fieldValues, (std::vector<Value>{{1, 751, "751"}, {1, 100, "abc"}, {1, 1000, "1000"}}));
+    EXPECT_EQ(form.focused, field(1)) << "a step button's press focuses its field";
+}
 
 TEST(WheelTurnsOfAnotherField, StartAfresh)
 {
@@ -445,25 +636,27 @@ class FieldKeys : public testing::TestWithParam<cases::FieldKeyCase> {};
 TEST_P(FieldKeys, StepsComeFromTheArrowsAltTypesNothing)
 {
     const cases::FieldKeyCase& c = GetParam();
-    using tavorlin::FieldKey;
-    const std::pair<FieldKey, bool> pressed =
-        c.key == cases::FieldKeyPress::PageUp     ? std::pair{FieldKey::PageUp, false}
-        : c.key == cases::FieldKeyPress::PageDown ? std::pair{FieldKey::PageDown, false}
-        : c.key == cases::FieldKeyPress::Digit    ? std::pair{FieldKey::Character, false}
-                                                  : std::pair{FieldKey::Character, true};
-    const tavorlin::KeyInField rule = tavorlin::keyInField(pressed.first, pressed.second);
-    std::string text = "50";
-    if (rule.effect == tavorlin::KeyEffect::Edit)
-        text += '5';
-    EXPECT_NE(rule.effect, tavorlin::KeyEffect::Step);
-    EXPECT_EQ(text, c.after);
+    tavorlin::RandomSource rng(5);
+    RecordingForm form(rng);
+    const int spin4 = form::indexOf(form::Spin4);
+    form.texts[spin4] = "50";
+    const Key key = c.key == cases::FieldKeyPress::PageUp     ? Key::PageUp
+                    : c.key == cases::FieldKeyPress::PageDown ? Key::PageDown
+                                                              : Key::Character;
+    const bool alt = c.key == cases::FieldKeyPress::AltLetter || c.key == cases::FieldKeyPress::AltDigit;
+    // The editor types what the outcome leaves to it, as a toolkit's does.
+    if (press(form, field(spin4), key, alt) == Outcome::ToControl)
+        form.texts[spin4] += '5';
+    EXPECT_EQ(form.texts[spin4], c.after);
+    EXPECT_EQ(form.beeps, 0);
+    EXPECT_EQ(form.generationCount(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Window, FieldKeys, testing::ValuesIn(cases::FieldKeyCases),
                          [](const auto& row) { return std::string(row.param.name); });
 
 struct KeyRule {
-    tavorlin::FieldKey key;
+    tavorlin::Key key;
     bool alt;
     tavorlin::KeyEffect effect;
     int steps;
@@ -478,16 +671,17 @@ TEST_P(KeyInField, WhatAKeyDoesInAField)
     EXPECT_EQ(rule.steps, GetParam().steps);
 }
 
-using tavorlin::FieldKey;
 using tavorlin::KeyEffect;
 INSTANTIATE_TEST_SUITE_P(Keys, KeyInField,
-                         testing::Values(KeyRule{FieldKey::Up, false, KeyEffect::Step, 1},
-                                         KeyRule{FieldKey::Down, false, KeyEffect::Step, -1},
-                                         KeyRule{FieldKey::Up, true, KeyEffect::Step, 1},
-                                         KeyRule{FieldKey::Left, false, KeyEffect::Edit, 0},
-                                         KeyRule{FieldKey::Right, false, KeyEffect::Edit, 0},
-                                         KeyRule{FieldKey::Enter, false, KeyEffect::Window, 0},
-                                         KeyRule{FieldKey::Other, true, KeyEffect::Edit, 0}));
+                         testing::Values(KeyRule{Key::Up, false, KeyEffect::Step, 1},
+                                         KeyRule{Key::Down, false, KeyEffect::Step, -1},
+                                         KeyRule{Key::Up, true, KeyEffect::Step, 1},
+                                         KeyRule{Key::Left, false, KeyEffect::Edit, 0},
+                                         KeyRule{Key::Right, false, KeyEffect::Edit, 0},
+                                         KeyRule{Key::Enter, false, KeyEffect::Window, 0},
+                                         KeyRule{Key::Tab, false, KeyEffect::Window, 0},
+                                         KeyRule{Key::Escape, false, KeyEffect::Window, 0},
+                                         KeyRule{Key::Other, true, KeyEffect::Edit, 0}));
 
 class ValuesSet : public testing::TestWithParam<cases::ValueSetCase> {};
 
@@ -497,8 +691,12 @@ TEST_P(ValuesSet, AsTypedAndLeftInRange)
     tavorlin::RandomSource rng(5);
     RecordingForm form(rng);
     const int spin4 = form::indexOf(form::Spin4);
-    form.fieldValueSet(spin4, c.value);
+    Input event = at(InputKind::ValueSet, field(spin4));
+    event.amount = c.value;
+    EXPECT_EQ(form.input(event), Outcome::Taken);
     EXPECT_EQ(form.texts[spin4], c.after);
+    ASSERT_FALSE(form.fieldValues.empty());
+    EXPECT_EQ(form.fieldValues.back().text, c.after) << "what tools read follows";
     EXPECT_EQ(form.generationCount(), 0);
     EXPECT_TRUE(form.errors.empty());
 }
@@ -513,14 +711,14 @@ TEST_P(ItemArrows, TheFocusAndTheSelectionMoveAndANewPicture)
     const cases::ArrowCase& c = GetParam();
     tavorlin::RandomSource rng(5);
     RecordingForm form(rng);
-    form.itemChosen(c.from);
+    click(form, item(c.from));
     const int before = form.generationCount();
-    const form::Arrow key = c.key == cases::Arrow::Up     ? form::Arrow::Up
-                            : c.key == cases::Arrow::Down ? form::Arrow::Down
-                            : c.key == cases::Arrow::Left ? form::Arrow::Left
-                                                          : form::Arrow::Right;
-    form.itemArrowPressed(c.from, key);
-    EXPECT_EQ(form.focusedItem, c.to);
+    const Key key = c.key == cases::Arrow::Up     ? Key::Up
+                    : c.key == cases::Arrow::Down ? Key::Down
+                    : c.key == cases::Arrow::Left ? Key::Left
+                                                  : Key::Right;
+    EXPECT_EQ(press(form, item(c.from), key), Outcome::Taken) << "the toolkit must not move the check itself";
+    EXPECT_EQ(form.focused, item(c.to));
     EXPECT_EQ(form.marked, c.to);
     EXPECT_EQ(form.selectedItem(), c.to);
     EXPECT_EQ(form.generationCount(), before + 1);
@@ -551,14 +749,14 @@ TEST_P(PictureDescribed, WhatThePictureShowsAnnouncedOnlyWhenAskedFor)
         form.texts[i] = c.fields[i];
     switch (c.event) {
     case cases::PictureEvent::Zeichnen:
-        form.buttonClicked();
+        click(form, button);
         break;
     case cases::PictureEvent::Scheme:
-        form.itemChosen(c.scheme);
+        click(form, item(c.scheme));
         break;
     case cases::PictureEvent::Resize:
         form.box = {1000, 700};
-        form.paintRequested(tavorlin::Rect{0, 0, 1000, 700});
+        paint(form, tavorlin::Rect{0, 0, 1000, 700});
         form.paintEnded();
         break;
     }
@@ -574,9 +772,9 @@ TEST(PictureDescribed, EnterAndTheArrowKeysAnnounceAsTheButtonAndAChoiceDo)
 {
     tavorlin::RandomSource rng(5);
     RecordingForm form(rng);
-    form.enterPressed(form::Focus::Item);
-    form.itemArrowPressed(0, form::Arrow::Right);
-    form.itemChosen(1); // the selected one again: no picture, nothing said
+    press(form, item(0), Key::Enter);
+    press(form, item(0), Key::Right);
+    click(form, item(1)); // the selected one again: no picture, nothing said
     using Told = std::pair<std::string, bool>;
     EXPECT_EQ(form.described,
               (std::vector<Told>{{"40 Rechtecke, 750 × 600 Pixel, Farbmuster 1, 0 % Weiß", true},
@@ -589,7 +787,7 @@ TEST(PictureDescribed, AFailedGenerationLeavesTheDescription)
     RecordingForm form(rng);
     form.FormCreate();
     form.failing = true;
-    form.buttonClicked();
+    click(form, button);
     EXPECT_EQ(form.described.size(), 1u);
     EXPECT_EQ(form.errors.size(), 1u);
 }
@@ -613,15 +811,16 @@ TEST(ControlLookup, NamesToHandlesAndHandlesToControls)
     EXPECT_EQ(controls.fieldOf(42), 2);
     EXPECT_EQ(controls.fieldOf(22), -1);
     EXPECT_EQ(controls.itemOf(22), 2);
-    EXPECT_EQ(controls.focusOf(43), form::Focus::Field);
-    EXPECT_EQ(controls.focusOf(10), form::Focus::Button);
-    EXPECT_EQ(controls.focusOf(28), form::Focus::Item);
-    EXPECT_EQ(controls.focusOf(0), form::Focus::Elsewhere);
-    EXPECT_EQ(controls.focusOf(99), form::Focus::Elsewhere);
-    EXPECT_EQ(controls.nameOf(41), "Spin2") << "a field's button is the field";
-    EXPECT_EQ(controls.nameOf(27), "Radiogroup1");
-    EXPECT_EQ(controls.nameOf(10), "Button1");
-    EXPECT_EQ(controls.nameOf(99), "");
+    EXPECT_EQ(controls.targetOf(43), field(3)) << "a field's button is the field";
+    EXPECT_EQ(controls.targetOf(10), button);
+    EXPECT_EQ(controls.targetOf(28), item(8));
+    EXPECT_EQ(controls.targetOf(0), Target{}) << "none: the window";
+    EXPECT_EQ(controls.targetOf(99), Target{});
+    EXPECT_EQ(controls.focusTarget(field(1)), 31);
+    EXPECT_EQ(controls.focusTarget(Target{Control::StepDown, 1}), 31);
+    EXPECT_EQ(controls.focusTarget(item(6)), 26);
+    EXPECT_EQ(controls.focusTarget(button), 10);
+    EXPECT_EQ(controls.focusTarget(Target{}), 0);
 }
 
 // A paint request through a clip of two rectangles that make an L: the new
@@ -638,7 +837,7 @@ TEST(PaintRequest, NewPictureOnlyInsideItsClip)
     tavorlin::Region clip;
     for (const cases::Area& area : cases::LShape)
         clip.add(tavorlin::Rect{area.left, area.top, area.right, area.bottom});
-    form.paintRequested(clip);
+    paint(form, clip);
     form.paintEnded();
     EXPECT_EQ(form.generationCount(), 2);
     ASSERT_EQ(form.shown.size(), 2u);
@@ -656,7 +855,7 @@ TEST(PaintRequest, WholeBoxAfterAResizeCentresTheNewPicture)
     RecordingForm form(rng);
     form.FormCreate();
     form.box = {1000, 700};
-    form.paintRequested(tavorlin::Rect{0, 0, 1000, 700});
+    paint(form, tavorlin::Rect{0, 0, 1000, 700});
     EXPECT_EQ(form.shownImage(), presented(form));
     EXPECT_EQ(form.screen, presented(form));
 }
@@ -668,7 +867,7 @@ TEST(PaintRequest, AnEmptyClipDrawsNothingAndKeepsTheOldPictureAtItsPlace)
     form.FormCreate();
     const tavorlin::PixelImage old = form.shownImage();
     form.box = {900, 700};
-    form.paintRequested(tavorlin::Region());
+    paint(form, tavorlin::Region());
     EXPECT_EQ(form.generationCount(), 1);
     ASSERT_EQ(form.shownImage().size(), (tavorlin::Size{900, 700}));
     for (int y = 0; y < 700; ++y)
@@ -684,8 +883,8 @@ TEST(Errors, AFailingEventIsShownEveryTimeWithTheTitleAndTheDotRule)
     RecordingForm form(rng);
     form.failing = true;
     form.FormCreate();
-    form.buttonClicked();
-    form.itemChosen(3);
+    click(form, button);
+    click(form, item(3));
     using Box = std::pair<std::string, std::string>;
     EXPECT_EQ(form.errors, (std::vector<Box>(3, Box{"Tavorlin-Bilder", "kaputt."})));
     // The choice stands although its picture failed.
@@ -699,10 +898,10 @@ TEST(Errors, ADutyThatFailsIsShownLikeAnyError)
     tavorlin::RandomSource rng(1);
     RecordingForm form(rng);
     form.markingFails = true;
-    form.itemChosen(3);
+    click(form, item(3));
     form.markingFails = false;
     form.beepFails = true;
-    form.enterPressed(form::Focus::Field);
+    press(form, field(0), Key::Enter);
     using Box = std::pair<std::string, std::string>;
     EXPECT_EQ(form.errors,
               (std::vector<Box>{{"Tavorlin-Bilder", "kein Haken."}, {"Tavorlin-Bilder", "kein Ton."}}));
@@ -726,7 +925,7 @@ public:
 TEST(Errors, WhileABoxIsOpenAFurtherErrorBeeps)
 {
     cases::FailingForm<CoreWindow> form;
-    EXPECT_EQ(cases::boxOpenFault<CoreWindow>(form, [&form] { form.buttonClicked(); }), "");
+    EXPECT_EQ(cases::boxOpenFault<CoreWindow>(form, [&form] { click(form, button); }), "");
 }
 
 TEST(Errors, ABoxThatOutlivesShowErrorIsOpenUntilClosed)
@@ -735,12 +934,12 @@ TEST(Errors, ABoxThatOutlivesShowErrorIsOpenUntilClosed)
     RecordingForm form(rng);
     form.boxWaits = false;
     form.failing = true;
-    form.buttonClicked();
-    form.buttonClicked();
+    click(form, button);
+    click(form, button);
     EXPECT_EQ(form.errors.size(), 1u);
     EXPECT_EQ(form.beeps, 1);
-    form.errorBoxClosed();
-    form.buttonClicked();
+    form.input(at(InputKind::ErrorBoxClosed, {}));
+    click(form, button);
     EXPECT_EQ(form.errors.size(), 2u);
 }
 
@@ -810,22 +1009,22 @@ TEST(Errors, AFailingPaintIsShownOnceAfterThePaintUntilAGoodGeneration)
     RecordingForm form(rng);
     form.failing = true;
     const tavorlin::Rect whole{0, 0, 810, 665};
-    form.paintRequested(whole);
+    paint(form, whole);
     EXPECT_TRUE(form.errors.empty()) << "shown in the middle of the paint";
     form.paintEnded();
     EXPECT_EQ(form.errors.size(), 1u);
     for (int i = 0; i < 2; ++i) {
-        form.paintRequested(whole);
+        paint(form, whole);
         form.paintEnded();
     }
     EXPECT_EQ(form.errors.size(), 1u);
     EXPECT_EQ(form.generationCount(), 3);
 
     form.failing = false;
-    form.paintRequested(whole);
+    paint(form, whole);
     form.paintEnded();
     form.failing = true;
-    form.paintRequested(whole);
+    paint(form, whole);
     form.paintEnded();
     ASSERT_EQ(form.errors.size(), 2u);
     EXPECT_EQ(form.errors.back().second, "kaputt.");

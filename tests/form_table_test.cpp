@@ -135,12 +135,6 @@ TEST(PanelFill, TheWindowsFaceOnlyUnderTheSystemsVisualStyles)
     EXPECT_EQ(form::panelFill(false), form::PanelFill::OwnColour);
 }
 
-TEST(Wheel, StepsOnlyTheFieldThatHasTheFocus)
-{
-    EXPECT_TRUE(form::wheelSteps(true));
-    EXPECT_FALSE(form::wheelSteps(false));
-}
-
 struct ArrowCase {
     form::Arrow key;
     int fieldSteps;

@@ -100,10 +100,4 @@ TEST(Reports, AnLShapedReportKeepsItsRectangles)
     EXPECT_EQ(reports.toRepaint(l, Box).rects(), l.rects());
 }
 
-TEST(Reports, OnlyAShowingByTheWindowSystemRepaints)
-{
-    EXPECT_TRUE(PaintReports::repaintsOnShow(true));
-    EXPECT_FALSE(PaintReports::repaintsOnShow(false));
-}
-
 } // namespace

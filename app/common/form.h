@@ -105,11 +105,11 @@ inline constexpr const char* NoDisplayText =
 struct StartFailureTexts {
     const char* heading;
     const char* currentBrowser;
-    const char* detail;       // before a technical detail
+    const char* detail;        // before a technical detail
     const char* openElsewhere; // %1: currentBrowser
     const char* failed;
-    const char* reload;        // %1: currentBrowser
-    const char* fileMissing;   // %1: the file
+    const char* reload;      // %1: currentBrowser
+    const char* fileMissing; // %1: the file
     const char* reloadOrUnpack;
     const char* noWebAssembly;
     const char* lacking; // %1: what the browser lacks, by comma

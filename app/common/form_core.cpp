@@ -124,7 +124,8 @@ void FormCore::fieldStepped(int field, int direction)
 {
     const form::SpinEntry& entry = *form::Spins[field];
     handle([&] {
-        frontEnd_.setFieldText(field, std::to_string(steppedValue(frontEnd_.fieldText(field), entry, direction)));
+        frontEnd_.setFieldText(field,
+                               std::to_string(steppedValue(frontEnd_.fieldText(field), entry, direction)));
         // Typing right after a step replaces the value.
         frontEnd_.selectFieldText(field);
         describeField(field);
