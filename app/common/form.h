@@ -93,6 +93,8 @@ inline constexpr const char* Title = "Tavorlin-Bilder";
 inline constexpr const char* OkText = "OK";
 // What the page says while its script loads.
 inline constexpr const char* LoadingText = "Tavorlin-Bilder wird geladen …";
+// What the page says in a browser that runs no scripts.
+inline constexpr const char* NoScriptText = "Tavorlin-Bilder braucht JavaScript.";
 // What the program says where its window cannot stand. In these texts %1
 // and %2 stand for what the front-end names: the program as started, the
 // command that starts it on a virtual display; the missing file; what the

@@ -5,7 +5,8 @@
 // needs and, until the window stands, turns every failure into a message in
 // the page, since the error box is the window's own and does not exist yet.
 // Written for old engines too (no let, no arrow functions): it is what such
-// an engine must still run to say what it lacks.
+// an engine must still run to say what it lacks. The build fills in the
+// table's texts (app/web/page_files).
 (function () {
     'use strict';
 
@@ -45,7 +46,11 @@
         parent.appendChild(p);
     }
 
-    var currentBrowser = 'einem aktuellen Browser, etwa Firefox, Chrome, Edge oder Safari in einer neuen Version';
+    var currentBrowser = '@StartFailure.currentBrowser@';
+
+    function naming(text, what) {
+        return text.split('%1').join(what);
+    }
 
     // The panel's frame the page shows while its script loads; the window
     // takes it away when it stands.
@@ -60,12 +65,12 @@
         box.id = 'start-failure';
         box.setAttribute('role', 'alert');
         var heading = document.createElement('h1');
-        heading.textContent = 'Tavorlin-Bilder kann nicht starten';
+        heading.textContent = '@StartFailure.heading@';
         box.appendChild(heading);
         paragraph(box, cause);
         paragraph(box, advice);
         if (detail)
-            paragraph(box, 'Technisch: ' + detail, 'detail');
+            paragraph(box, '@StartFailure.detail@' + detail, 'detail');
         // What the window built before it failed is not a window to use.
         document.body.className += ' start-failed';
         endLoading();
@@ -83,16 +88,14 @@
     }
 
     function lacks(what) {
-        fail(what, 'Bitte öffnen Sie die Seite in ' + currentBrowser + '.');
+        fail(what, naming('@StartFailure.openElsewhere@', currentBrowser));
     }
 
     // An exception of the window's own code says nothing to a reader; an
     // engine's error or the runtime's reason may help whoever is asked.
     function failedWith(what) {
         var detail = what instanceof Error ? what.message : typeof what === 'string' ? what : '';
-        fail('Beim Start ist ein Fehler aufgetreten.',
-             'Bitte laden Sie die Seite neu. Bleibt der Fehler, öffnen Sie sie bitte in ' + currentBrowser + '.',
-             detail);
+        fail('@StartFailure.failed@', naming('@StartFailure.reload@', currentBrowser), detail);
     }
 
     var missing = lacking();
@@ -108,16 +111,15 @@
     window.addEventListener('error', function (event) {
         var target = event.target;
         if (target && target.tagName === 'SCRIPT')
-            fail('Eine Datei der Seite fehlt: ' + (target.getAttribute('src') || '') + '.',
-                 'Bitte laden Sie die Seite neu, oder entpacken Sie alle Dateien der Seite in einen Ordner.');
+            fail(naming('@StartFailure.fileMissing@', target.getAttribute('src') || ''),
+                 '@StartFailure.reloadOrUnpack@');
         else if (target === window || !target || !target.tagName)
             failedWith(event.error || event.message);
     }, true);
     window.addEventListener('unhandledrejection', function (event) { failedWith(event.reason); });
 
     if (missing.length > 0) {
-        lacks(missing[0] === 'WebAssembly' ?
-                  'Dieser Browser führt kein WebAssembly aus, oder es ist in ihm abgeschaltet.' :
-                  'Diesem Browser fehlt, was die Seite braucht: ' + missing.join(', ') + '.');
+        lacks(missing[0] === 'WebAssembly' ? '@StartFailure.noWebAssembly@' :
+                  naming('@StartFailure.lacking@', missing.join(', ')));
     }
 })();

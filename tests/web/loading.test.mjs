@@ -9,6 +9,7 @@ import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { inflateSync } from 'node:zlib';
 import { engine, openPage, pageTests, site, siteVariants } from './page.mjs';
+import { computedColour, fontFace, pageValues } from './page_values.mjs';
 
 const tests = pageTests(site);
 // The window's script still on its way: it has not run, and nothing failed;
@@ -52,10 +53,10 @@ for (const screen of screens) {
                 };
             });
             assert.deepEqual(frame, {
-                role: 'status', text: 'Tavorlin-Bilder wird geladen …',
-                background: 'rgb(240, 240, 240)', font: frame.font, colour: 'rgb(0, 0, 0)',
+                role: 'status', text: pageValues.html.LoadingText, background: computedColour(pageValues.css.PanelColour),
+                font: frame.font, colour: computedColour(pageValues.css.TextColour),
             });
-            assert.match(frame.font, /Verdana/);
+            assert.ok(frame.font.includes(fontFace), frame.font);
             const grey = await box(early, 'loading');
             await early.close();
 

@@ -11,6 +11,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, test } from 'node:test';
 import { canvasHash, cases, engine, failingSite, hashCase, openPage, pageTests, settle, site, siteVariants } from './page.mjs';
+import { computedColour, failureTexts as texts, fontFace, naming, pageValues } from './page_values.mjs';
 
 const throwingSite = process.env.TAVORLIN_THROWING_SITE;
 const throwing = pageTests(throwingSite);
@@ -40,15 +41,19 @@ const startFailure = (page) => page.evaluate(() => {
 
 const waitForFailure = (page) => page.waitFor(() => document.getElementById('start-failure') !== null);
 
-function assertExplained(found, cause) {
+// What a failed start advises: to reload, or to open the page elsewhere.
+const reload = naming(texts.reload, texts.currentBrowser);
+const openElsewhere = naming(texts.openElsewhere, texts.currentBrowser);
+
+function assertExplained(found, cause, advice) {
     assert.ok(found, 'a message in the page');
     assert.equal(found.role, 'alert');
-    assert.equal(found.heading, 'Tavorlin-Bilder kann nicht starten');
-    assert.match(found.text, cause);
-    assert.match(found.text, /aktuellen Browser/);
+    assert.equal(found.heading, texts.heading);
+    assert.equal(found.cause, cause);
+    assert.ok(found.text.includes(advice), found.text);
     // The panel's grey and face, not the browser's defaults.
-    assert.equal(found.background, 'rgb(240, 240, 240)');
-    assert.match(found.font, /Verdana/);
+    assert.equal(found.background, computedColour(pageValues.css.PanelColour));
+    assert.ok(found.font.includes(fontFace), found.font);
     assert.ok(found.visible);
     assert.ok(found.window === 'none' || found.window === 'gone', `the window is ${found.window}`);
     assert.equal(found.drawn, 0, 'nothing of the window is drawn');
@@ -62,9 +67,7 @@ for (const how of ['throws', 'aborts']) {
         const page = await openPage(throwing.browser, `${throwing.url}?how=${how}`, { picture: false });
         await waitForFailure(page);
         const found = await startFailure(page);
-        assertExplained(found, /Fehler/);
-        assert.equal(found.cause, 'Beim Start ist ein Fehler aufgetreten.');
-        assert.match(found.text, /neu/);
+        assertExplained(found, texts.failed, reload);
     });
 }
 
@@ -95,11 +98,11 @@ test(`${engine}: an error no code catches after the start leaves the window stan
 
 // A page unpacked only in part, and engines that lack one thing or two, each
 // taken away before start.js runs, as such an engine never had it.
-const missing = (names) => `Diesem Browser fehlt, was die Seite braucht: ${names}.`;
+const missing = (names) => naming(texts.lacking, names);
 const variants = [
     {
         name: 'without-script', files: { 'tavorlin-bilder.js': null },
-        cause: 'Eine Datei der Seite fehlt: tavorlin-bilder.js.', advice: /entpacken Sie alle Dateien/,
+        cause: naming(texts.fileMissing, 'tavorlin-bilder.js'), advice: texts.reloadOrUnpack,
     },
     {
         // The window's module uses vectors: such an engine validates and compiles none of it.
@@ -128,10 +131,9 @@ for (const variant of variants) {
             const found = await startFailure(page);
             assert.equal(found.cause, variant.cause, url);
             // What it lacks, not what would not help.
-            if (variant.advice)
-                assert.match(found.text, variant.advice, url);
-            else
-                assert.doesNotMatch(found.text, /laden Sie die Seite neu/, url);
+            assert.ok(found.text.includes(variant.advice ?? openElsewhere), url);
+            if (!variant.advice)
+                assert.ok(!found.text.includes(reload) && !found.text.includes(texts.reloadOrUnpack), url);
             assert.equal(found.loading, false, url);
             assert.equal(found.drawn, 0, url);
             await page.close();
@@ -162,7 +164,7 @@ test(`${engine}: without WebAssembly the page says so in German, from a server a
     for (const url of [noWebAssembly.url, noWebAssembly.fileUrl]) {
         const page = await openPage(noWebAssembly.browser, url, { picture: false });
         await waitForFailure(page);
-        assertExplained(await startFailure(page), /kein WebAssembly/);
+        assertExplained(await startFailure(page), texts.noWebAssembly, openElsewhere);
         await page.close();
     }
 });
@@ -191,7 +193,7 @@ const lacking = (url, feature) => `${url}?without=${feature}`;
 test(`${engine}: without DecompressionStream, which unpacks the window's code, the page names it`, async () => {
     const page = await openPage(without.browser, lacking(without.url, 'DecompressionStream'), { picture: false });
     await waitForFailure(page);
-    assertExplained(await startFailure(page), /fehlt, was die Seite braucht: DecompressionStream\./);
+    assertExplained(await startFailure(page), missing('DecompressionStream'), openElsewhere);
 });
 
 test(`${engine}: without the engine's own base64 decoder the page decodes its code itself and draws`, async () => {
