@@ -10,5 +10,5 @@ int main()
 {
     // The runtime stays after main returns, and so does the window, for as
     // long as the page is open.
-    static TForm1 window;
+    static tavorlin::web::TForm1 window;
 }

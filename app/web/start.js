@@ -18,6 +18,7 @@
     var simd = [0, 97, 115, 109, 1, 0, 0, 0, 1, 5, 1, 96, 0, 1, 123, 3, 2, 1, 0, 10, 22, 1, 20, 0,
                 253, 12, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 11];
 
+    // What the window needs of the browser, the list its utavorlin.h names.
     function lacking() {
         var lacks = [];
         if (typeof WebAssembly !== 'object' || typeof WebAssembly.instantiate !== 'function') {
@@ -35,6 +36,9 @@
         // The WebAssembly comes gzipped inside the window's script.
         if (typeof DecompressionStream !== 'function')
             lacks.push('DecompressionStream');
+        // The step buttons, held, step again and again.
+        if (typeof PointerEvent !== 'function')
+            lacks.push('PointerEvent');
         return lacks;
     }
 

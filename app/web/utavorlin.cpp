@@ -5,90 +5,20 @@
 
 #include "utavorlin.h"
 
-#include "form_rules.h"
+#include "dom.h"
+#include "event_map.h"
 #include "random_source.h"
 
 #include <algorithm>
-#include <cmath>
 #include <emscripten/bind.h>
 #include <emscripten/emscripten.h>
-#include <iterator>
-#include <optional>
 #include <string>
 
-namespace form = tavorlin::form;
+namespace tavorlin::web {
+
 using emscripten::val;
 
 namespace {
-
-// A number as the page writes it. Through the C library's formatted output
-// it would bring several kilobytes of code into the script for three uses.
-std::string decimal(double value) { return val(value).call<std::string>("toString"); }
-
-std::string px(int pixels) { return std::to_string(pixels) + "px"; }
-
-std::string px(double pixels) { return decimal(pixels) + "px"; }
-
-std::string cssColour(form::Rgb rgb)
-{
-    std::string text = "#000000";
-    for (std::size_t digit = 6; digit > 0; --digit, rgb >>= 4)
-        text[digit] = "0123456789abcdef"[rgb & 0xfu];
-    return text;
-}
-
-std::string fontFamily()
-{
-    return std::string("\"") + form::FontFace + "\", \"" + form::FallbackFontFace + "\"";
-}
-
-void setStyle(val element, const char* property, const std::string& value)
-{
-    element["style"].set(property, value);
-}
-
-void setFont(val element, int pixels, bool bold = false)
-{
-    setStyle(element, "fontFamily", fontFamily());
-    setStyle(element, "fontSize", px(pixels));
-    setStyle(element, "fontWeight", bold ? "bold" : "normal");
-}
-
-void place(val element, const form::Place& at)
-{
-    setStyle(element, "left", px(at.left));
-    setStyle(element, "top", px(at.top));
-    if (at.width > 0) {
-        setStyle(element, "width", px(at.width));
-        setStyle(element, "height", px(at.height));
-    }
-}
-
-// A place for an element drawn at `scale` from its top-left corner.
-void placeScaled(val element, const form::Place& at, int scale)
-{
-    setStyle(element, "left", px(static_cast<double>(at.left) / scale));
-    setStyle(element, "top", px(static_cast<double>(at.top) / scale));
-    setStyle(element, "width", px(static_cast<double>(at.width) / scale));
-    setStyle(element, "height", px(static_cast<double>(at.height) / scale));
-}
-
-// A media query's changes, also in engines that only know the older call.
-void onChange(val query, val handler)
-{
-    if (query["addEventListener"].isUndefined())
-        query.call<void>("addListener", handler);
-    else
-        query.call<void>("addEventListener", val("change"), handler);
-}
-
-void offChange(val query, val handler)
-{
-    if (query["removeEventListener"].isUndefined())
-        query.call<void>("removeListener", handler);
-    else
-        query.call<void>("removeEventListener", val("change"), handler);
-}
 
 // The page breaks lines at LF alone.
 std::string withLineFeeds(std::string text)
@@ -97,53 +27,12 @@ std::string withLineFeeds(std::string text)
     return text;
 }
 
-bool isEnter(const std::string& key) { return key == "Enter"; }
-
-std::optional<form::Arrow> arrow(const std::string& key)
+// Focuses an element where it is: bringing it into view is revealControl's.
+void focusWithoutScrolling(val element)
 {
-    if (key == "ArrowUp")
-        return form::Arrow::Up;
-    if (key == "ArrowDown")
-        return form::Arrow::Down;
-    if (key == "ArrowLeft")
-        return form::Arrow::Left;
-    if (key == "ArrowRight")
-        return form::Arrow::Right;
-    return std::nullopt;
-}
-
-// The page names a key that types a character by that character, one code
-// point; every other key has a name of several letters.
-bool typesCharacter(const std::string& key)
-{
-    if (key.empty())
-        return false;
-    const auto lead = static_cast<unsigned char>(key[0]);
-    const std::size_t length = lead < 0x80 ? 1 : lead < 0xe0 ? 2 : lead < 0xf0 ? 3 : 4;
-    return key.size() == length;
-}
-
-tavorlin::FieldKey fieldKeyOf(const std::string& key)
-{
-    if (const std::optional<form::Arrow> known = arrow(key)) {
-        switch (*known) {
-        case form::Arrow::Up:
-            return tavorlin::FieldKey::Up;
-        case form::Arrow::Down:
-            return tavorlin::FieldKey::Down;
-        case form::Arrow::Left:
-            return tavorlin::FieldKey::Left;
-        case form::Arrow::Right:
-            return tavorlin::FieldKey::Right;
-        }
-    }
-    if (key == "PageUp")
-        return tavorlin::FieldKey::PageUp;
-    if (key == "PageDown")
-        return tavorlin::FieldKey::PageDown;
-    if (isEnter(key))
-        return tavorlin::FieldKey::Enter;
-    return typesCharacter(key) ? tavorlin::FieldKey::Character : tavorlin::FieldKey::Other;
+    val options = val::object();
+    options.set("preventScroll", true);
+    element.call<void>("focus", options);
 }
 
 // The page's listeners hold an object that names the window their events go
@@ -166,15 +55,6 @@ void passResize(val sink, val entries, val /*observer*/)
 struct TForm1::Builder {
     TForm1& window;
 
-    val create(const char* tag, val parent, const char* id) const
-    {
-        val element = window.document_.call<val>("createElement", val(tag));
-        if (id)
-            element.set("id", val(id));
-        parent.call<void>("appendChild", element);
-        return element;
-    }
-
     val panel(val parent, const form::PanelEntry& entry) const
     {
         val element = create("div", parent, entry.name);
@@ -191,7 +71,7 @@ struct TForm1::Builder {
         const bool heading = std::string_view(entry.name) == form::PanelHeading;
         val element = create(field >= 0 ? "label" : heading ? "h2" : "div", window.Panel3, entry.name);
         element.set("className", val("label"));
-        element.set("textContent", val(withLineFeeds(entry.text)));
+        element.set("textContent", withLineFeeds(entry.text));
         if (field >= 0)
             element.set("htmlFor", val(form::Spins[field]->name));
         if (entry.fontPixels != form::PanelFontPixels || entry.bold)
@@ -204,14 +84,14 @@ struct TForm1::Builder {
     {
         val group = create("fieldset", window.Panel3, entry.name);
         place(group, entry.place);
-        create("div", group, nullptr).set("className", val("frame"));
-        val caption = create("legend", group, nullptr);
-        caption.set("textContent", val(form::accessibleText(entry).name));
+        create("div", group).set("className", val("frame"));
+        val caption = create("legend", group);
+        caption.set("textContent", form::accessibleText(entry).name);
         // The caption covers the frame's line behind it.
         setStyle(caption, "backgroundColor", cssColour(form::Panel3.colour));
         for (int i = 0; i < entry.itemCount; ++i) {
             const form::AccessibleText text = form::itemAccessibleText(entry, i);
-            val item = create("label", group, nullptr);
+            val item = create("label", group);
             item.set("className", val("item"));
             place(item, entry.itemPlace(i));
             val button =
@@ -219,9 +99,9 @@ struct TForm1::Builder {
             button.set("type", val("radio"));
             button.set("name", val(entry.name));
             describe(group, button, text.description);
-            item.set("title", val(text.description));
+            item.set("title", text.description);
             item.call<void>("append", val(form::itemCaption(i)));
-            window.controls_.addItem(static_cast<int>(window.items_.size()), Element{button});
+            window.controls_.addItem(i, Element{button});
             window.items_.push_back(button);
         }
         window.markSelected(entry.selected);
@@ -235,8 +115,8 @@ struct TForm1::Builder {
         const std::string id = element["id"].as<std::string>() + "_description";
         val text = create("span", parent, id.c_str());
         text.set("hidden", true);
-        text.set("textContent", val(description));
-        element.call<void>("setAttribute", val("aria-describedby"), val(id));
+        text.set("textContent", description);
+        setAttribute(element, "aria-describedby", val(id));
         return text;
     }
 
@@ -250,88 +130,93 @@ struct TForm1::Builder {
         if (std::string_view(entry.name) == form::DefaultButton)
             button.set("className", val("default"));
         window.controls_.addButton(Element{button});
-        window.Button1 = button;
     }
 
     void field(int index)
     {
-        const form::SpinEntry& entry = *form::Spins[index];
-        val box = create("div", window.Panel3, nullptr);
-        box.set("className", val("spin"));
-        place(box, entry.place);
-        val input = create("input", box, entry.name);
-        input.set("type", val("text"));
-        input.set("value", val(std::to_string(entry.value)));
-        input.set("autocomplete", val("off"));
-        // A phone's keyboard with digits: the fields take whole numbers.
-        input.set("inputMode", val("numeric"));
-        input.set("spellcheck", val(false));
-        input.call<void>("setAttribute", val("role"), val("spinbutton"));
-        input.call<void>("setAttribute", val("aria-valuemin"), val(entry.minimum));
-        input.call<void>("setAttribute", val("aria-valuemax"), val(entry.maximum));
-        // The text keeps the table's margin from the border and from the
-        // step buttons, which lie over the field's right end.
-        setStyle(input, "padding",
-                 "0 " + px(StepButtonWidth + form::FieldTextMargin) + " 0 " + px(form::FieldTextMargin));
-        // The field's own step buttons: for the pointer only, as the arrow
-        // keys do the same from the keyboard.
-        for (const int direction : {+1, -1}) {
-            val step = create("div", box, nullptr);
-            step.set("className", val(direction > 0 ? "step up" : "step down"));
-            setStyle(step, "width", px(StepButtonWidth));
-            step.call<void>("setAttribute", val("aria-hidden"), val("true"));
-            window.listen(step, "mousedown", Event::StepButton, index * 2 + (direction > 0 ? 0 : 1));
-        }
-        window.fields_.at(static_cast<std::size_t>(index)) = input;
-        window.controls_.addField(index, Element{input});
-        window.describeValue(index);
+        SpinEdit& field = window.fields_.at(static_cast<std::size_t>(index));
+        field = SpinEdit(window.Panel3, *form::Spins[index]);
+        // The editor first: it takes the focus; the wheel turns it over the whole.
+        window.controls_.addField(index, Element{field.input()});
+        window.controls_.addField(index, Element{field.box()});
     }
 };
 
 TForm1::TForm1()
-    : FormCore(*this, tavorlin::processRandom()), document_(val::global("document")), events_(val::object())
+    : FormCore(*this, processRandom()), document_(val::global("document")), events_(val::object()),
+      stepRepeat_(val::object())
 {
     events_.set("form", reinterpret_cast<std::uintptr_t>(this));
+    stepRepeat_.set("type", val(StepRepeat.data()));
     document_.set("title", val(form::Title));
-    createControls();
+    Builder builder{*this};
+    // The window is the page's main part, named as the window.
+    Form1 = create("main", document_["body"], form::FormName);
+    setAttribute(Form1, "aria-label", val(form::windowAccessibleText().name));
+    setFont(Form1, form::FormFontPixels);
+    val panel2 = builder.panel(Form1, form::Panel2);
+    val panel1 = builder.panel(panel2, form::Panel1);
+    val inner = builder.panel(panel1, form::tavorlin);
+    // The document is read in the order the window is seen: the panel from
+    // top to bottom, then the picture. Tab keeps the window's own order, so
+    // the document's order is free to follow the eye.
+    Panel3 = builder.panel(inner, form::Panel3);
+    setFont(Panel3, form::PanelFontPixels);
+    form::buildPanel3AsSeen(builder);
+
+    val canvas = create("canvas", inner, form::Paintbox1.name);
+    paintBox_ = PaintBox(canvas);
+    const form::AccessibleText picture = form::accessibleText(form::Paintbox1);
+    setAttribute(canvas, "role", val("img"));
+    setAttribute(canvas, "aria-label", val(picture.name));
+    pictureDescription_ = builder.describe(inner, canvas, picture.description);
+    canvas.set("title", val(picture.description));
+    // Polite: said once the reader has finished what it is saying.
+    pictureNews_ = create("div", inner, "Paintbox1_news");
+    pictureNews_.set("className", val("news"));
+    setAttribute(pictureNews_, "aria-live", val("polite"));
+    setAttribute(pictureNews_, "aria-atomic", val("true"));
+
     coarsePointer_ = val::global("window").call<val>("matchMedia", val("(pointer: coarse)"));
     arrange();
 
     // Bound after the controls hold their first values, so building draws nothing.
-    listen(Button1, "click", Event::ButtonClicked);
-    for (std::size_t i = 0; i < items_.size(); ++i) {
-        listen(items_[i], "click", Event::ItemClicked, static_cast<int>(i));
-        listen(items_[i], "keydown", Event::ItemKey, static_cast<int>(i));
-    }
-    for (int i = 0; i < form::FieldCount; ++i) {
-        val input = fields_.at(static_cast<std::size_t>(i));
-        listen(input, "keydown", Event::FieldKey, i);
-        listen(input, "blur", Event::FieldLeft, i);
-        listen(input, "input", Event::FieldInput, i);
-        listen(input, "wheel", Event::FieldWheel, i);
-    }
-    listen(Form1, "keydown", Event::WindowKey);
-    listen(document_, "keydown", Event::PageKey);
-    listen(Form1, "focusin", Event::FocusEntered);
+    listen(document_, "keydown", Event::Key);
     // Heard before the controls' own listeners, which may move the focus.
     val capture = val::object();
     capture.set("capture", true);
     for (const char* type : {"keydown", "pointerdown"})
-        Form1.call<void>("addEventListener", val(type), handler(Event::UserActed, 0), capture);
+        document_.call<void>("addEventListener", val(type), handler(Event::UserActed), capture);
+    listen(controls_.focusTarget({Control::Button, 0}).node, "click", Event::Control);
+    for (const val& item : items_)
+        listen(item, "click", Event::Control);
+    for (std::size_t i = 0; i < fields_.size(); ++i) {
+        const SpinEdit& field = fields_[i];
+        const int index = static_cast<int>(i);
+        listen(field.input(), "input", Event::Control);
+        listen(field.box(), "wheel", Event::Control);
+        for (const auto& [button, event] :
+             {std::pair{field.stepUp(), Event::StepUp}, std::pair{field.stepDown(), Event::StepDown}})
+            for (const char* type :
+                 {"pointerdown", "pointerup", "pointercancel", "pointerleave", "mousedown"})
+                listen(button, type, event, index);
+    }
+    listen(Form1, "focusin", Event::Focus);
+    listen(Form1, "focusout", Event::Focus);
     listen(val::global("window"), "resize", Event::WindowResized);
     listen(document_, "visibilitychange", Event::VisibilityChanged);
-    onChange(coarsePointer_, handler(Event::PointerChanged, 0));
-    watchDensity();
+    coarsePointer_.call<void>("addEventListener", val("change"), handler(Event::PointerChanged));
+    paintBox_.watchDensity(handler(Event::DensityChanged));
 
     FormCreate();
 
-    focusControl(form::FirstFocus, false);
+    focusWithoutScrolling(controls_.focusTarget(form::FirstFocus, form::Radiogroup1.selected).node);
     // The observer reports the paint box's size once now, which is the first
     // showing, and again after every change. It watches the CSS box, which
     // every engine reports; the density has its own watch.
     observer_ = val::global("ResizeObserver")
                     .new_(val::module_property("passResize").call<val>("bind", val::null(), events_));
-    observer_.call<void>("observe", Paintbox1);
+    observer_.call<void>("observe", canvas);
 
     // The window stands: the frame the page showed while its script loaded goes.
     val loading = document_.call<val>("getElementById", val("loading"));
@@ -349,37 +234,6 @@ TForm1::~TForm1()
         observer_.call<void>("disconnect");
     if (!Form1.isNull())
         Form1.call<void>("remove");
-}
-
-void TForm1::createControls()
-{
-    Builder builder{*this};
-    // The window is the page's main part, named as the window.
-    Form1 = builder.create("main", document_["body"], form::FormName);
-    Form1.call<void>("setAttribute", val("aria-label"), val(form::windowAccessibleText().name));
-    setFont(Form1, form::FormFontPixels);
-    val panel2 = builder.panel(Form1, form::Panel2);
-    val panel1 = builder.panel(panel2, form::Panel1);
-    val inner = builder.panel(panel1, form::tavorlin);
-    // The document is read in the order the window is seen: the panel from
-    // top to bottom, then the picture. Tab keeps the window's own order
-    // (windowKey), so the document's order is free to follow the eye.
-    Panel3 = builder.panel(inner, form::Panel3);
-    setFont(Panel3, form::PanelFontPixels);
-    fields_.assign(form::FieldCount, val::null());
-    form::buildPanel3AsSeen(builder);
-
-    Paintbox1 = builder.create("canvas", inner, form::Paintbox1.name);
-    const form::AccessibleText picture = form::accessibleText(form::Paintbox1);
-    Paintbox1.call<void>("setAttribute", val("role"), val("img"));
-    Paintbox1.call<void>("setAttribute", val("aria-label"), val(picture.name));
-    pictureDescription_ = builder.describe(inner, Paintbox1, picture.description);
-    Paintbox1.set("title", val(picture.description));
-    // Polite: said once the reader has finished what it is saying.
-    pictureNews_ = builder.create("div", inner, "Paintbox1_news");
-    pictureNews_.set("className", val("news"));
-    pictureNews_.call<void>("setAttribute", val("aria-live"), val("polite"));
-    pictureNews_.call<void>("setAttribute", val("aria-atomic"), val("true"));
 }
 
 val TForm1::handler(Event event, int index) const
@@ -402,77 +256,140 @@ void TForm1::handleEvent(int event, int index, val domEvent)
     }
 }
 
+Target TForm1::focus() const { return controls_.targetOf(Element{document_["activeElement"]}); }
+
+Outcome TForm1::pass(const Input& event)
+{
+    if (passing_) {
+        waiting_.push_back(event);
+        return Outcome::ToControl;
+    }
+    struct Passing {
+        TForm1& window;
+        ~Passing() { window.passing_ = false; }
+    } passing{*this};
+    passing_ = true;
+    const Outcome outcome = input(event);
+    // What waited has no event left to do anything with but a repaint.
+    for (std::size_t i = 0; i < waiting_.size(); ++i)
+        if (input(Input(waiting_[i])) == Outcome::Repaint)
+            paint();
+    waiting_.clear();
+    return outcome;
+}
+
+Outcome TForm1::pass(val domEvent, const Target& target, bool capturing)
+{
+    const auto text = [&](const char* name) {
+        const val value = domEvent[name];
+        return value.isString() ? value.as<std::string>() : std::string();
+    };
+    const std::string type = text("type");
+    const std::string key = text("key");
+    const std::string code = text("code");
+    const std::string visibility = document_["visibilityState"].as<std::string>();
+    DomEvent facts;
+    facts.type = type;
+    facts.key = key;
+    facts.code = code;
+    facts.alt = domEvent["altKey"].isTrue();
+    facts.ctrl = domEvent["ctrlKey"].isTrue();
+    facts.shift = domEvent["shiftKey"].isTrue();
+    if (domEvent["deltaY"].isNumber()) {
+        facts.deltaMode = domEvent["deltaMode"].as<int>();
+        facts.deltaY = domEvent["deltaY"].as<double>();
+    }
+    facts.visibility = visibility;
+    facts.capturing = capturing;
+    const std::optional<Input> event = inputOf(facts, target, focus());
+    if (!event)
+        return Outcome::ToControl;
+    const Outcome outcome = pass(*event);
+    if (outcome == Outcome::Repaint)
+        paint();
+    return outcome;
+}
+
+void TForm1::stepEvent(const Target& button, val domEvent)
+{
+    // The press's own action would move the focus from the field to the page.
+    if (domEvent["type"].strictlyEquals(val("mousedown"))) {
+        domEvent.call<void>("preventDefault");
+        return;
+    }
+    val::global("clearTimeout")(stepTimer_);
+    if (pass(domEvent, button) != Outcome::Taken)
+        return;
+    // A held button acts again, as long as the window takes it: the page's
+    // own repeat, which the browser's elements do not have.
+    const bool repeat = domEvent.strictlyEquals(stepRepeat_);
+    if (!repeat)
+        domEvent.call<void>("preventDefault");
+    stepTimer_ = val::global("setTimeout")(
+        handler(button.control == Control::StepUp ? Event::StepUp : Event::StepDown, button.index),
+        repeat ? form::StepRepeatInterval : form::StepRepeatDelay, stepRepeat_);
+}
+
 void TForm1::dispatch(Event event, int index, val domEvent)
 {
     switch (event) {
-    case Event::ButtonClicked:
-        buttonClicked();
-        break;
-    case Event::ItemClicked:
-        itemChosen(index);
-        break;
-    case Event::ItemKey:
-        itemKey(index, domEvent);
-        break;
-    case Event::FieldKey:
-        fieldKey(index, domEvent);
-        break;
-    case Event::FieldLeft:
-        fieldLeft(index);
-        describeValue(index);
-        break;
-    case Event::FieldInput:
-        describeValue(index);
-        break;
-    case Event::FieldWheel:
-        fieldWheel(index, domEvent);
-        break;
-    case Event::StepButton: {
-        const int field = index / 2;
-        domEvent.call<void>("preventDefault");
-        fields_.at(static_cast<std::size_t>(field)).call<void>("focus");
-        fieldStepped(field, index % 2 == 0 ? +1 : -1);
+    case Event::Key: {
+        // Keys with the focus on something else than the window's controls
+        // and the page itself (the error box) are that element's.
+        const val owner = document_["activeElement"];
+        const Target at = controls_.targetOf(Element{owner});
+        if (at.control == Control::Window && !owner.isNull() && !owner.strictlyEquals(document_["body"]))
+            break;
+        // Not the control's: it does not act on the key (types no character).
+        if (pass(domEvent, at) != Outcome::ToControl)
+            domEvent.call<void>("preventDefault");
         break;
     }
-    case Event::WindowKey:
-        windowKey(domEvent);
+    case Event::UserActed:
+        pass(domEvent, {}, true);
         break;
-    case Event::PageKey:
-        pageKey(domEvent);
+    case Event::Control: {
+        const Outcome outcome = pass(domEvent, controls_.targetOf(Element{domEvent["currentTarget"]}));
+        // A click's own action (an item checked) is done when the page hears
+        // of it; prevented now, the browser would undo it.
+        if (outcome == Outcome::Taken && !domEvent["type"].strictlyEquals(val("click")))
+            domEvent.call<void>("preventDefault");
+        break;
+    }
+    case Event::Focus:
+        pass(domEvent, controls_.targetOf(Element{domEvent["target"]}));
+        break;
+    case Event::StepUp:
+    case Event::StepDown:
+        stepEvent({event == Event::StepUp ? Control::StepUp : Control::StepDown, index}, domEvent);
         break;
     case Event::WindowResized:
-        arrange();
-        break;
-    case Event::PaintBoxResized:
-        paintBoxResized(domEvent);
-        break;
-    case Event::DensityChanged:
-        densityChanged();
-        break;
     case Event::PointerChanged:
         arrange();
         break;
-    case Event::FocusEntered:
-        if (userActed_)
-            reveal(domEvent["target"]);
+    case Event::PaintBoxResized:
+        paintBox_.resized(domEvent);
+        paint();
         break;
-    case Event::UserActed:
-        userActed_ = true;
+    case Event::DensityChanged:
+        paintBox_.watchDensity(handler(Event::DensityChanged));
+        // A zoom changes the box's CSS size as well, and the resize
+        // observer's report of it is the paint request.
+        if (paintBox_.shown() && paintBox_.keepsItsSize())
+            pass(domEvent, {});
+        break;
+    case Event::VisibilityChanged:
+        pass(domEvent, {});
         break;
     case Event::FocusSettled:
         if (Form1.call<bool>("contains", document_["activeElement"]))
             revealNow(document_["activeElement"]);
         break;
-    case Event::VisibilityChanged:
-        // Coming back is the desktop's restore: a paint request.
-        if (document_["visibilityState"].as<std::string>() == "visible" && shown_)
-            paint();
-        break;
     case Event::PaintEnded:
         paintEnded();
         break;
     case Event::ErrorBoxClosed:
-        errorBoxClosed();
+        pass(domEvent, {});
         break;
     }
 }
@@ -481,7 +398,7 @@ void TForm1::arrange()
 {
     val window = val::global("window");
     val root = document_["documentElement"];
-    const int scale = panelScale();
+    const int scale = form::panelScale(coarsePointer_["matches"].as<bool>());
     const int height = window["innerHeight"].as<int>();
     form::Arrangement at =
         form::arrange(window["innerWidth"].as<int>(), height, form::Flow::Scrolling, scale);
@@ -496,7 +413,7 @@ void TForm1::arrange()
     // elements' boxes, so a finger, the focus and assistive tools find each
     // control where it is drawn.
     setStyle(Panel3, "transform", scale > 1 ? "scale(" + std::to_string(scale) + ")" : std::string());
-    placeScaled(Panel3, at.panel3, scale);
+    place(Panel3, at.panel3, scale);
     placePicture(at);
 }
 
@@ -506,35 +423,22 @@ void TForm1::placePicture(const form::Arrangement& at)
     // at its bottom, where it stands when the page is scrolled to that edge,
     // and the browser keeps it at that edge while the page scrolls. A margin
     // above it would hold it below the margin, so its place is the flow's.
-    // Above a picture held at the bottom the page keeps what the focus is
-    // brought to clear of it, by the panel's own margin, so that the focus
-    // mark around a control is not under the picture either.
     const bool held = at.picture != form::Held::Scrolls;
     const bool atBottom = at.picture == form::Held::AtBottom;
-    val classes = Paintbox1["classList"];
+    val canvas = paintBox_.element();
+    val classes = canvas["classList"];
     classes.call<void>("toggle", val("held"), val(held));
     classes.call<void>("toggle", val("top"), val(held && !atBottom));
     classes.call<void>("toggle", val("bottom"), val(atBottom));
-    setStyle(Paintbox1["parentElement"], "justifyContent", atBottom ? "flex-end" : "flex-start");
+    setStyle(canvas["parentElement"], "justifyContent", atBottom ? "flex-end" : "flex-start");
     const form::Place& box = at.paintbox1;
-    setStyle(Paintbox1, "left", held ? std::string() : px(box.left));
-    setStyle(Paintbox1, "top", held ? std::string() : px(box.top));
-    setStyle(Paintbox1, "marginLeft", held ? px(box.left) : std::string());
-    setStyle(Paintbox1, "width", px(box.width));
-    setStyle(Paintbox1, "height", px(box.height));
-    setStyle(document_["documentElement"], "scrollPaddingBottom",
-             atBottom ? px(box.height + form::Label6.place.top) : std::string());
-}
-
-int TForm1::panelScale() const { return form::panelScale(coarsePointer_["matches"].as<bool>()); }
-
-void TForm1::reveal(val element)
-{
-    revealNow(element);
-    // Firefox brings a field's selected text into view a little later,
-    // after the focus may have gone on: the control then focused is
-    // brought into view again once that has happened.
-    val::global("window").call<void>("requestAnimationFrame", handler(Event::FocusSettled, 0));
+    setStyle(canvas, "left", held ? std::string() : px(box.left));
+    setStyle(canvas, "top", held ? std::string() : px(box.top));
+    setStyle(canvas, "marginLeft", held ? px(box.left) : std::string());
+    setStyle(canvas, "width", px(box.width));
+    setStyle(canvas, "height", px(box.height));
+    // What the focus is brought to stays clear of a picture held at the bottom.
+    setStyle(document_["documentElement"], "scrollPaddingBottom", px(at.clearBelow));
 }
 
 void TForm1::revealNow(val element)
@@ -551,197 +455,31 @@ void TForm1::revealNow(val element)
     shown.call<void>("scrollIntoView", options);
 }
 
-void TForm1::paintBoxResized(val entries)
-{
-    const val rect = entries[0]["contentRect"];
-    box_ = tavorlin::Size{static_cast<int>(rect["width"].as<double>() + 0.5),
-                          static_cast<int>(rect["height"].as<double>() + 0.5)};
-    fitBackingStore();
-    shown_ = true;
-    paint();
-}
-
-void TForm1::watchDensity()
-{
-    // A query for the density now, which stops matching when it changes:
-    // on another screen, or when the page is zoomed.
-    if (!density_.isNull())
-        offChange(density_, densityHandler_);
-    const double ratio = val::global("window")["devicePixelRatio"].as<double>();
-    density_ = val::global("window").call<val>("matchMedia", val("(resolution: " + decimal(ratio) + "dppx)"));
-    densityHandler_ = handler(Event::DensityChanged, 0);
-    onChange(density_, densityHandler_);
-}
-
-void TForm1::densityChanged()
-{
-    watchDensity();
-    // A zoom changes the box's CSS size as well, and its report is the paint
-    // request; the density alone is one here, as a resize is.
-    const bool resized = Paintbox1["clientWidth"].as<int>() != box_.width ||
-                         Paintbox1["clientHeight"].as<int>() != box_.height;
-    if (!shown_ || resized)
-        return;
-    fitBackingStore();
-    paint();
-}
-
-void TForm1::fitBackingStore()
-{
-    // The canvas has the screen's pixels, so that each picture pixel is a
-    // whole block of them and stays sharp.
-    const double ratio = val::global("window")["devicePixelRatio"].as<double>();
-    const int width = static_cast<int>(box_.width * ratio + 0.5);
-    const int height = static_cast<int>(box_.height * ratio + 0.5);
-    if (Paintbox1["width"].as<int>() != width)
-        Paintbox1.set("width", width);
-    if (Paintbox1["height"].as<int>() != height)
-        Paintbox1.set("height", height);
-    if (screen_.isNull())
-        screen_ = drawingContext(Paintbox1);
-    if (width == box_.width && height == box_.height) {
-        picture_ = pictureContext_ = val::null();
-        return;
-    }
-    if (picture_.isNull()) {
-        picture_ = document_.call<val>("createElement", val("canvas"));
-        pictureContext_ = drawingContext(picture_);
-    }
-    if (picture_["width"].as<int>() != box_.width)
-        picture_.set("width", box_.width);
-    if (picture_["height"].as<int>() != box_.height)
-        picture_.set("height", box_.height);
-}
-
-val TForm1::drawingContext(val canvas)
-{
-    // Every picture is put into the canvas from memory. A canvas the engine
-    // keeps in memory takes that as a copy; an accelerated one (WebKit's by
-    // default) uploads a texture at every put. Every pixel is opaque, and an
-    // opaque canvas takes them without premultiplying (Chromium).
-    val options = val::object();
-    options.set("willReadFrequently", true);
-    options.set("alpha", false);
-    return canvas.call<val>("getContext", val("2d"), options);
-}
-
 void TForm1::paint()
 {
-    const tavorlin::Size size = paintBoxSize();
-    paintRequested(tavorlin::Region(tavorlin::Rect{0, 0, size.width, size.height}));
+    if (!paintBox_.shown())
+        return;
+    paintBox_.fit();
+    const Size size = paintBox_.size();
+    const Painting painting = FormCore::paint(Region(Rect{0, 0, size.width, size.height}));
+    paintBox_.draw(painting.image, painting.clip);
     // What failed is shown once the pixels are on the page.
-    val::global("setTimeout")(handler(Event::PaintEnded, 0), 0, val::undefined());
+    val::global("setTimeout")(handler(Event::PaintEnded), 0, val::undefined());
 }
 
-form::Focus TForm1::focus() const { return controls_.focusOf(Element{document_["activeElement"]}); }
-
-void TForm1::windowKey(val domEvent)
-{
-    // Enter belongs to the window: the button must not also click itself.
-    if (!isEnter(domEvent["key"].as<std::string>()))
-        return;
-    domEvent.call<void>("preventDefault");
-    enterPressed(focus());
-}
-
-void TForm1::pageKey(val domEvent)
-{
-    // WebKitGTK names Shift+Tab by no key (the system's "left tab"), only by
-    // the key's place.
-    if (domEvent["key"].as<std::string>() != "Tab" && !domEvent["code"].strictlyEquals(val("Tab")))
-        return;
-    // Tab follows the window's order, not the document's, and wraps around
-    // instead of going on to the browser's own controls. From nowhere (the
-    // page itself, after a click beside the controls) it enters the window
-    // at its first or last control; from anything else (the error box) it
-    // is the browser's.
-    const val owner = document_["activeElement"];
-    const std::string_view from = controls_.nameOf(Element{owner});
-    if (from.empty() && !owner.isNull() && !owner.strictlyEquals(document_["body"]))
-        return;
-    domEvent.call<void>("preventDefault");
-    focusControl(form::tabNeighbour(from, domEvent["shiftKey"].as<bool>()));
-}
-
-void TForm1::focusControl(std::string_view name, bool scroll)
-{
-    val options = val::object();
-    options.set("preventScroll", val(!scroll));
-    controls_.focusTarget(name, selectedItem()).node.call<void>("focus", options);
-}
-
-void TForm1::itemKey(int item, val domEvent)
-{
-    const std::optional<form::Arrow> key = arrow(domEvent["key"].as<std::string>());
-    if (!key)
-        return;
-    // The browser would move the check itself, and report it as a click.
-    domEvent.call<void>("preventDefault");
-    itemArrowPressed(item, *key);
-}
-
-void TForm1::fieldKey(int field, val domEvent)
-{
-    const tavorlin::KeyInField rule =
-        tavorlin::keyInField(fieldKeyOf(domEvent["key"].as<std::string>()), domEvent["altKey"].as<bool>());
-    switch (rule.effect) {
-    case tavorlin::KeyEffect::Step:
-        domEvent.call<void>("preventDefault");
-        fieldStepped(field, rule.steps);
-        break;
-    case tavorlin::KeyEffect::Nothing:
-        domEvent.call<void>("preventDefault");
-        break;
-    case tavorlin::KeyEffect::Window:
-        // The window's keys bubble on to it; with Alt, the input must not
-        // type the character as well.
-        if (domEvent["altKey"].as<bool>())
-            domEvent.call<void>("preventDefault");
-        break;
-    case tavorlin::KeyEffect::Edit:
-        break;
-    }
-}
-
-void TForm1::fieldWheel(int field, val domEvent)
-{
-    const bool focused = controls_.fieldOf(Element{document_["activeElement"]}) == field;
-    if (!form::wheelSteps(focused))
-        return;
-    // Held here, Ctrl would zoom the page instead.
-    domEvent.call<void>("preventDefault");
-    // The browser reports the turn in pixels, lines or pages; a notch is
-    // what a mouse wheel's click turns. Turned away from the user, the
-    // wheel reports less than nothing.
-    const int mode = domEvent["deltaMode"].as<int>();
-    const double notch = mode == 0 ? WheelNotchPixels : mode == 1 ? WheelNotchLines : 1.0;
-    const double notches = -domEvent["deltaY"].as<double>() / notch;
-    fieldWheeled(field, static_cast<int>(std::lround(notches * form::WheelNotch)));
-}
-
-void TForm1::describeValue(int field)
-{
-    const form::SpinEntry& entry = *form::Spins[field];
-    val input = fields_.at(static_cast<std::size_t>(field));
-    const std::string text = input["value"].as<std::string>();
-    input.call<void>("setAttribute", val("aria-valuenow"), val(tavorlin::spinValue(text, entry)));
-    input.call<void>("setAttribute", val("aria-valuetext"), val(text));
-}
-
-std::string TForm1::fieldText(int field) const
-{
-    return fields_.at(static_cast<std::size_t>(field))["value"].as<std::string>();
-}
+std::string TForm1::fieldText(int field) const { return fields_.at(static_cast<std::size_t>(field)).text(); }
 
 void TForm1::setFieldText(int field, const std::string& text)
 {
-    fields_.at(static_cast<std::size_t>(field)).set("value", val(text));
-    describeValue(field);
+    fields_.at(static_cast<std::size_t>(field)).setText(text);
 }
 
-void TForm1::selectFieldText(int field) { fields_.at(static_cast<std::size_t>(field)).call<void>("select"); }
+void TForm1::selectFieldText(int field) { fields_.at(static_cast<std::size_t>(field)).selectAll(); }
 
-void TForm1::focusItem(int item) { controls_.item(item).node.call<void>("focus"); }
+void TForm1::describeFieldValue(int field, int value, const std::string& text)
+{
+    fields_.at(static_cast<std::size_t>(field)).describeValue(value, text);
+}
 
 void TForm1::markSelected(int item)
 {
@@ -752,65 +490,26 @@ void TForm1::markSelected(int item)
         items_[i].set("tabIndex", static_cast<int>(i) == item ? 0 : -1);
 }
 
-void TForm1::beep()
+void TForm1::focusControl(const Target& target) { focusWithoutScrolling(controls_.focusTarget(target).node); }
+
+void TForm1::revealControl(const Target& target)
 {
-    // A short tone, the page's stand-in for the system's warning sound.
-    if (audio_.isNull()) {
-        val context = val::global("AudioContext");
-        if (context.isUndefined())
-            context = val::global("webkitAudioContext");
-        if (context.isUndefined())
-            return;
-        audio_ = context.new_();
-    }
-    val oscillator = audio_.call<val>("createOscillator");
-    val gain = audio_.call<val>("createGain");
-    oscillator["frequency"].set("value", 880);
-    gain["gain"].set("value", 0.1);
-    oscillator.call<val>("connect", gain).call<void>("connect", audio_["destination"]);
-    const double now = audio_["currentTime"].as<double>();
-    oscillator.call<void>("start", now);
-    oscillator.call<void>("stop", now + 0.1);
+    revealNow(controls_.focusTarget(target).node);
+    // Firefox brings a field's selected text into view a little later,
+    // after the focus may have gone on: the control then focused is
+    // brought into view again once that has happened.
+    val::global("window").call<void>("requestAnimationFrame", handler(Event::FocusSettled));
 }
+
+// A short tone, the page's stand-in for the system's warning sound.
+void TForm1::beep() { tone_.sound(); }
 
 void TForm1::showError(const std::string& title, const std::string& text)
 {
-    Builder builder{*this};
-    val dialog = builder.create("dialog", document_["body"], nullptr);
-    dialog.set("className", val("error"));
-    setFont(dialog, form::FormFontPixels);
-    dialog.call<void>("setAttribute", val("role"), val("alertdialog"));
-    dialog.call<void>("setAttribute", val("aria-labelledby"), val("error-title"));
-    dialog.call<void>("setAttribute", val("aria-describedby"), val("error-text"));
-    builder.create("div", dialog, "error-title").set("textContent", val(title));
-    val body = builder.create("div", dialog, nullptr);
-    body.set("className", val("body"));
-    val icon = builder.create("div", body, nullptr);
-    icon.set("className", val("icon"));
-    icon.call<void>("setAttribute", val("aria-hidden"), val("true"));
-    builder.create("p", body, "error-text").set("textContent", val(text));
-    val buttons = builder.create("form", dialog, nullptr);
-    buttons.set("method", val("dialog"));
-    val ok = builder.create("button", buttons, nullptr);
-    ok.set("textContent", val("OK"));
-    // Gone once closed, so the next error's box has the names to itself.
-    dialog.call<void>("addEventListener", val("close"), dialog["remove"].call<val>("bind", dialog));
-    dialog.call<void>("addEventListener", val("close"), handler(Event::ErrorBoxClosed, 0));
-    if (!dialog["showModal"].isUndefined()) {
-        dialog.call<void>("showModal");
-        return;
-    }
-    // An engine without dialogs shows the box all the same, in front of the
-    // window, and OK takes it away.
-    dialog.set("className", val("error unmodal"));
-    ok.call<void>("addEventListener", val("click"), dialog["remove"].call<val>("bind", dialog));
-    ok.call<void>("addEventListener", val("click"), handler(Event::ErrorBoxClosed, 0));
-    ok.call<void>("focus");
+    showErrorBox(title, text, handler(Event::ErrorBoxClosed));
 }
 
-bool TForm1::showErrorWaitsForClose() const { return false; }
-
-std::uint32_t TForm1::clockSeed() const
+std::uint32_t TForm1::clockReading() const
 {
     // The steady clock's nanoseconds, read from the page's clock as the
     // standard library reads it: through the library, the script would also
@@ -819,66 +518,21 @@ std::uint32_t TForm1::clockSeed() const
     return static_cast<std::uint32_t>(static_cast<long long>(emscripten_get_now() * 1e6));
 }
 
-tavorlin::Size TForm1::paintBoxSize() const { return box_; }
-
-void TForm1::showPixels(const tavorlin::PixelImage& image, const tavorlin::Region& area)
-{
-    if (!shown_ || image.isNull())
-        return;
-    // The image's pixels are in the canvas's byte order: the canvas takes
-    // them from the WebAssembly memory as they are, each part in one copy.
-    const std::size_t memory = __builtin_wasm_memory_size(0);
-    if (pixels_.isNull() || pixelsAt_ != image.constBits() || pixelsSize_ != image.size() ||
-        pixelsMemory_ != memory) {
-        const auto bytes =
-            static_cast<std::size_t>(image.width()) * static_cast<std::size_t>(image.height()) * 4;
-        pixels_ = val::global("ImageData")
-                      .new_(val::global("Uint8ClampedArray")
-                                .new_(val::module_property("HEAPU8")["buffer"],
-                                      reinterpret_cast<std::uintptr_t>(image.constBits()), bytes),
-                            image.width(), image.height());
-        pixelsAt_ = image.constBits();
-        pixelsSize_ = image.size();
-        pixelsMemory_ = memory;
-    }
-    // At a density of one the pixels go straight to the canvas; at another
-    // they go to the picture's own canvas first and are drawn from there,
-    // each as a block of the screen's pixels, never smoothed.
-    const bool scaled = !picture_.isNull();
-    val& context = scaled ? pictureContext_ : screen_;
-    double sx = 1;
-    double sy = 1;
-    if (scaled) {
-        screen_.set("imageSmoothingEnabled", false);
-        sx = Paintbox1["width"].as<double>() / box_.width;
-        sy = Paintbox1["height"].as<double>() / box_.height;
-    }
-    for (const tavorlin::Rect& wanted : area) {
-        const tavorlin::Rect part = wanted.intersected(image.rect());
-        if (part.isEmpty())
-            continue;
-        context.call<void>("putImageData", pixels_, 0, 0, part.left, part.top, part.width(), part.height());
-        if (scaled) {
-            const auto at = [](int edge, double scale) { return static_cast<int>(edge * scale + 0.5); };
-            const int left = at(part.left, sx);
-            const int top = at(part.top, sy);
-            screen_.call<void>("drawImage", picture_, part.left, part.top, part.width(), part.height(), left,
-                               top, at(part.right, sx) - left, at(part.bottom, sy) - top);
-        }
-    }
-}
+void TForm1::showPixels(const PixelImage& image, const Region& area) { paintBox_.draw(image, area); }
 
 void TForm1::describePicture(const std::string& text, bool announce)
 {
-    pictureDescription_.set("textContent", val(text));
-    Paintbox1.set("title", val(text));
+    pictureDescription_.set("textContent", text);
+    paintBox_.element().set("title", text);
     // A new text node even for the same text, which the readers say again.
     if (announce)
-        pictureNews_.set("textContent", val(text));
+        pictureNews_.set("textContent", text);
 }
+
+} // namespace tavorlin::web
 
 EMSCRIPTEN_BINDINGS(tavorlin_window)
 {
-    emscripten::function("passEvent", &passEvent);
-    emscripten::function("passResize", &passResize);
+    emscripten::function("passEvent", &tavorlin::web::passEvent);
+    emscripten::function("passResize", &tavorlin::web::passResize);
 }

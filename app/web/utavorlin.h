@@ -5,46 +5,54 @@
 
 // The main window of the page: the control table as elements of the document.
 // utavorlin and TForm1 keep the names the window was designed with; docs/design.md has the glossary.
+//
+// Its partners: index.html, the page it is built into; tavorlin.css, the
+// look of the elements it makes; start.js, run before it, which checks what
+// it needs of the browser and shows why when it cannot start. It needs, as
+// start.js checks: WebAssembly with its vector instructions, ResizeObserver,
+// matchMedia, Promise, DecompressionStream and PointerEvent. Every engine
+// that has these has all else it uses (a modal dialog, Element.closest,
+// requestAnimationFrame, ImageData made from memory, focus without
+// scrolling); the tone needs AudioContext, and without one there is none.
 
 #include "control_lookup.h"
+#include "error_box.h"
 #include "form_core.h"
 #include "front_end.h"
-#include "pixel_image.h"
+#include "paint_box.h"
+#include "spin_edit.h"
 
+#include <array>
 #include <emscripten/val.h>
-#include <string_view>
 #include <vector>
 
+namespace tavorlin::web {
+
 // The parameter panel at the left, the picture on the rest, built into the
-// document's body from the control table; what the page's events start is
-// FormCore's. The window lives as long as the page: the elements' listeners
-// hold it.
-class TForm1 : public tavorlin::FrontEnd, public tavorlin::FormCore {
+// document's body from the control table. Each of the page's events becomes
+// an input of the shared window (event_map.h), and the window does with the
+// event what the input's outcome says. The window lives as long as the
+// page: the elements' listeners hold it.
+class TForm1 : public FrontEnd, public FormCore {
 public:
     TForm1();
     ~TForm1() override;
 
-    // The page's events, by what they come from; the listeners that the
-    // window adds call handleEvent with one of these and the control's index.
+    // The page's listeners, by what they hear; each calls handleEvent with
+    // one of these, an index where there are several, and the DOM event.
     enum class Event {
-        ButtonClicked,
-        ItemClicked,
-        ItemKey,
-        FieldKey,
-        FieldLeft,
-        FieldInput,
-        FieldWheel,
-        StepButton,
-        WindowKey,
-        PageKey,
+        Key,       // a key pressed anywhere in the page
+        UserActed, // a key or the pointer pressed, before any control hears of it
+        Control,   // the control the listener is on: a click, its text edited, the wheel
+        Focus,     // the control the focus comes to or goes from
+        StepUp,    // field `index`'s step buttons: pressed, held, let go
+        StepDown,
         WindowResized,
+        PointerChanged,
         PaintBoxResized,
         DensityChanged,
-        PointerChanged,
-        FocusEntered,
-        UserActed,
-        FocusSettled,
         VisibilityChanged,
+        FocusSettled,
         PaintEnded,
         ErrorBoxClosed,
     };
@@ -55,43 +63,38 @@ public:
     void setFieldText(int field, const std::string& text) override;
     void selectFieldText(int field) override;
     void markSelected(int item) override;
-    void focusItem(int item) override;
+    void focusControl(const Target& target) override;
+    void revealControl(const Target& target) override;
+    void describeFieldValue(int field, int value, const std::string& text) override;
     void beep() override;
     void showError(const std::string& title, const std::string& text) override;
-    bool showErrorWaitsForClose() const override;
-    std::uint32_t clockSeed() const override;
-    tavorlin::Size paintBoxSize() const override;
-    void showPixels(const tavorlin::PixelImage& image, const tavorlin::Region& area) override;
+    bool showErrorWaitsForClose() const override { return false; }
+    Size paintBoxSize() const override { return paintBox_.size(); }
+    void showPixels(const PixelImage& image, const Region& area) override;
     void describePicture(const std::string& text, bool announce) override;
+
+protected:
+    std::uint32_t clockReading() const override;
 
 private:
     struct Builder;
 
     void dispatch(Event event, int index, emscripten::val domEvent);
-    void createControls();
+    // Passes an input on to the window; one that comes while the window
+    // handles another (the focus moved by a duty) waits until it is done.
+    Outcome pass(const Input& event);
+    // Passes the input `domEvent` is, at `target`, if any.
+    Outcome pass(emscripten::val domEvent, const Target& target, bool capturing = false);
+    void stepEvent(const Target& button, emscripten::val domEvent);
+    Target focus() const;
     // A function for the page that passes `event` on to handleEvent.
-    emscripten::val handler(Event event, int index) const;
+    emscripten::val handler(Event event, int index = 0) const;
     void listen(emscripten::val target, const char* type, Event event, int index = 0);
     void arrange();
-    void placePicture(const tavorlin::form::Arrangement& at);
-    int panelScale() const;
-    void reveal(emscripten::val element);
+    void placePicture(const form::Arrangement& at);
     void revealNow(emscripten::val element);
-    void paintBoxResized(emscripten::val entries);
-    void watchDensity();
-    void densityChanged();
-    void fitBackingStore();
-    static emscripten::val drawingContext(emscripten::val canvas);
+    // The page's paint request of the whole paint box.
     void paint();
-    void windowKey(emscripten::val domEvent);
-    void pageKey(emscripten::val domEvent);
-    void itemKey(int item, emscripten::val domEvent);
-    void fieldKey(int field, emscripten::val domEvent);
-    void fieldWheel(int field, emscripten::val domEvent);
-    void describeValue(int field);
-    // Focuses a control of TabOrder; `scroll`: the browser may scroll it into view.
-    void focusControl(std::string_view name, bool scroll = true);
-    tavorlin::form::Focus focus() const;
 
     // An element as the control lookup holds it: a default-made one is no
     // element, which emscripten::val cannot be made as.
@@ -106,49 +109,24 @@ private:
     emscripten::val document_;
     emscripten::val events_;
     emscripten::val Form1 = emscripten::val::null();
-    emscripten::val Paintbox1 = emscripten::val::null();
     emscripten::val Panel3 = emscripten::val::null();
-    emscripten::val Button1 = emscripten::val::null();
+    PaintBox paintBox_{emscripten::val::null()};
     // What the picture shows, its description; and where a new one the user
     // asked for is announced.
     emscripten::val pictureDescription_ = emscripten::val::null();
     emscripten::val pictureNews_ = emscripten::val::null();
     std::vector<emscripten::val> items_;
-    std::vector<emscripten::val> fields_;
-    tavorlin::ControlLookup<Element, StrictEquals> controls_;
+    std::array<SpinEdit, form::FieldCount> fields_;
+    ControlLookup<Element, StrictEquals> controls_;
     emscripten::val observer_ = emscripten::val::null();
-    // Matches while the screen keeps its density; its change is a paint request.
-    emscripten::val density_ = emscripten::val::null();
-    emscripten::val densityHandler_ = emscripten::val::null();
     // Matches on a touch screen, where the panel is drawn larger.
     emscripten::val coarsePointer_ = emscripten::val::null();
-    // Whether the user has pressed a key or touched the window: only a focus
-    // that follows brings its control into view, so that the first focus,
-    // whenever the browser reports it, leaves the page at its top.
-    bool userActed_ = false;
-    // The paint box in CSS pixels, the picture's unit; the canvas holds it
-    // at the screen's density.
-    tavorlin::Size box_{0, 0};
-    // The picture at its own size, drawn from here to the canvas when the
-    // screen's density makes one picture pixel several of the canvas's.
-    emscripten::val picture_ = emscripten::val::null();
-    // The 2D contexts of the paint box's canvas and of the picture's.
-    emscripten::val screen_ = emscripten::val::null();
-    emscripten::val pictureContext_ = emscripten::val::null();
-    // The kept bitmap's pixels as the canvas takes them, a view of the
-    // WebAssembly memory; made anew when the bitmap moves or the memory grows,
-    // which detaches every view of it.
-    emscripten::val pixels_ = emscripten::val::null();
-    const tavorlin::Pixel* pixelsAt_ = nullptr;
-    tavorlin::Size pixelsSize_{0, 0};
-    std::size_t pixelsMemory_ = 0;
-    emscripten::val audio_ = emscripten::val::null();
-    // What one notch of a mouse wheel reports, in pixels and in lines.
-    static constexpr double WheelNotchPixels = 100;
-    static constexpr double WheelNotchLines = 3;
-    // A field's step buttons, over its right end.
-    static constexpr int StepButtonWidth = 14;
-    // The paint box is on screen from its first paint request on; the
-    // picture made at creation is never seen.
-    bool shown_ = false;
+    // The timer of the step button held down, and what it passes.
+    emscripten::val stepTimer_ = emscripten::val::undefined();
+    emscripten::val stepRepeat_ = emscripten::val::null();
+    Tone tone_;
+    bool passing_ = false;
+    std::vector<Input> waiting_;
 };
+
+} // namespace tavorlin::web

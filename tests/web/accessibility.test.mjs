@@ -174,7 +174,9 @@ test('the tree reads the panel from top to bottom under its heading, then the pi
 test(`the focus marks fit their controls and the default button is marked (${engine})`, async () => {
     // A page of its own, in front: a page behind another has no focus to give.
     const page = await openPage(tests.browser, tests.url);
-    const marks = await page.evaluate(() => {
+    // Every control that takes the focus: the group at its first item, then Tab's way through the rest.
+    const focusable = ['Radiogroup1_1', ...cases.tabChain];
+    const marks = await page.evaluate((ids) => {
         const texts = [];
         const walker = document.createTreeWalker(document.getElementById('Panel3'), NodeFilter.SHOW_TEXT);
         for (let node = walker.nextNode(); node; node = walker.nextNode()) {
@@ -184,7 +186,7 @@ test(`the focus marks fit their controls and the default button is marked (${eng
                 texts.push({ node, rect: r });
         }
         const overlaps = (a, b) => a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
-        return ['Radiogroup1_1', 'Button1', 'Spin1', 'Spin2', 'Spin3', 'Spin4'].map((id) => {
+        return ids.map((id) => {
             const element = document.getElementById(id);
             element.focus();
             if (!element.matches(':focus'))
@@ -204,7 +206,7 @@ test(`the focus marks fit their controls and the default button is marked (${eng
                     .map((t) => t.node.textContent.trim()),
             };
         });
-    });
+    }, focusable);
     for (const mark of marks) {
         if (!mark.focused)
             continue;

@@ -12,12 +12,12 @@ namespace {
 
 // The failing window, with the page's own error box and tone: what the
 // browser tests look at.
-class FailingPage : public tavorlin::test_support::FailingForm<TForm1> {
+class FailingPage : public tavorlin::test_support::FailingForm<tavorlin::web::TForm1> {
 public:
-    void beep() override { TForm1::beep(); }
+    void beep() override { tavorlin::web::TForm1::beep(); }
     void showError(const std::string& title, const std::string& text) override
     {
-        TForm1::showError(title, text);
+        tavorlin::web::TForm1::showError(title, text);
     }
 };
 

@@ -141,6 +141,60 @@ describe(`after a step a screen reader reads the new value (${engine})`, () => {
     }
 });
 
+// Where a field's step buttons are: over its right end, up above down.
+const stepButtons = (page, field) => page.evaluate((id) => {
+    const box = document.getElementById(id).parentElement.getBoundingClientRect();
+    const width = box.width - document.getElementById(id).clientWidth;
+    return { x: box.right - 4, up: box.top + 4, down: box.bottom - 4, width };
+}, field);
+
+// A held button goes on stepping until it is let go, at the page's own pace,
+// which is not looked at here: only that it repeats, and that it stops.
+for (const direction of ['up', 'down']) {
+    test(`a step button held ${direction} steps again and again, and stops when let go (${engine})`, async () => {
+        const page = await openPage(tests.browser, tests.url);
+        const start = spin1.minimum + 50;
+        await page.fill('#Spin1', String(start));
+        await page.focus('#Spin1');
+        const at = await stepButtons(page, 'Spin1');
+        const moved = (text) => Math.abs(Number(text) - start);
+        await page.pressAt(at.x, at[direction]);
+        await page.waitFor((goal) => Math.abs(Number(document.getElementById('Spin1').value) - goal.start) >= 3,
+            { start }, 10000);
+        await page.release();
+        const stopped = await page.value('#Spin1');
+        assert.equal(Math.sign(Number(stopped) - start), direction === 'up' ? 1 : -1, stopped);
+        await page.evaluate(() => new Promise((resolve) => setTimeout(resolve, 600)));
+        assert.equal(await page.value('#Spin1'), stopped, 'stepping on after the button was let go');
+        assert.ok(moved(stopped) >= 3);
+        assert.equal(await focused(page), 'Spin1');
+        assert.deepEqual(
+            [await page.attribute('#Spin1', 'aria-valuenow'), await page.attribute('#Spin1', 'aria-valuetext')],
+            [stopped, stopped]);
+    });
+}
+
+test(`the wheel over a step button of the field that has the focus steps it, over another's it does not (${engine})`,
+    async () => {
+        const page = await openPage(tests.browser, tests.url);
+        await page.fill('#Spin1', String(spin1.minimum + 10));
+        await page.fill('#Spin2', String(spin2.minimum + 10));
+        await page.focus('#Spin1');
+        const own = await stepButtons(page, 'Spin1');
+        await page.wheel(own.x, own.up, -100);
+        await settle(page);
+        assert.equal(await page.value('#Spin1'), String(spin1.minimum + 11));
+        await page.wheel(own.x, own.down, 100);
+        await settle(page);
+        assert.equal(await page.value('#Spin1'), String(spin1.minimum + 10));
+        const other = await stepButtons(page, 'Spin2');
+        await page.wheel(other.x, other.up, -100);
+        await settle(page);
+        assert.deepEqual([await page.value('#Spin1'), await page.value('#Spin2')],
+            [String(spin1.minimum + 10), String(spin2.minimum + 10)]);
+        assert.equal(await focused(page), 'Spin1');
+    });
+
 test(`Enter in a field sounds a short tone that reaches the speakers (${engine})`, async () => {
     const page = await openPage(tests.browser, tests.url);
     await page.focus('#Spin2');

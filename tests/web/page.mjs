@@ -13,6 +13,7 @@
 //   await page.type('40');
 //   await page.click('#Button1');            // the real pointer at the element's centre
 //   await page.clickAt(x, y); await page.tapAt(x, y);  // a finger's tap on a touch screen (Chromium's)
+//   await page.pressAt(x, y); await page.release();    // the pointer's button held down, then let go
 //   await page.wheel(x, y, deltaY, { ctrl }); // the real wheel, in CSS pixels
 //   await page.setViewport({ width, height }); await page.setRatio(2);
 //   await page.screenshot(path); await page.close();
@@ -296,6 +297,15 @@ class PuppeteerPage {
         await this.page.mouse.click(x, y);
     }
 
+    async pressAt(x, y) {
+        await this.page.mouse.move(x, y);
+        await this.page.mouse.down();
+    }
+
+    release() {
+        return this.page.mouse.up();
+    }
+
     // A finger's tap where the page has a touch screen, else the pointer's click.
     async tapAt(x, y) {
         if (this.viewport.hasTouch && engine === 'chromium')
@@ -501,6 +511,18 @@ class WebKitPage {
     clickAt(x, y) {
         return this.actions((actions) => {
             actions.move({ x: Math.round(x), y: Math.round(y), origin: 'viewport' }).press().release();
+        });
+    }
+
+    pressAt(x, y) {
+        return this.actions((actions) => {
+            actions.move({ x: Math.round(x), y: Math.round(y), origin: 'viewport' }).press();
+        });
+    }
+
+    release() {
+        return this.actions((actions) => {
+            actions.release();
         });
     }
 

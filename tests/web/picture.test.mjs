@@ -57,7 +57,8 @@ test('on a screen of twice the density the picture counts CSS pixels, each a 2 x
     assert.equal(await canvasHash(page, { ratio: 2 }), hashCase(cases.pageSeed, 810, 665, 2).hash);
     // The panel scales as the page does: its places are CSS pixels.
     const button = await page.evaluate(() => document.getElementById('Button1').getBoundingClientRect().toJSON());
-    assert.deepEqual([button.x, button.y, button.width, button.height], [16, 176, 124, 25]);
+    const place = control('Button1');
+    assert.deepEqual([button.x, button.y, button.width, button.height], [place.left, place.top, place.width, place.height]);
 });
 
 // Chromium's driver emulates the density over its DevTools protocol and

@@ -8,7 +8,7 @@
 
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { engine, openPage, paintedSince, pageTests, seen, settle, site } from './page.mjs';
+import { cases, engine, openPage, paintedSince, pageTests, seen, settle, site } from './page.mjs';
 
 const tests = pageTests(site);
 
@@ -27,9 +27,9 @@ const layout = (page) => page.evaluate(() => {
     };
 });
 
-// The controls that take the focus or say what a field is, by id.
-const controls = ['Label6', 'Label4', 'Spin1', 'Label5', 'Spin2', 'Label2', 'Spin3', 'Label3', 'Spin4', 'Button1',
-    'Radiogroup1', 'Label1'];
+// The panel's controls, which take the focus or say what a field is, by id.
+const controls = cases.controls.filter((c) => c.parent === 'Panel3').map((c) => c.name);
+const fields = cases.fields.map((f) => f.field);
 
 // A 4K screen is tried at 200 %, as such screens are set up, which every
 // engine's window takes; 320 is the narrowest phone, and 320 × 200 a 1280 ×
@@ -91,14 +91,14 @@ test(`${engine}: at 400 % zoom every control comes into view whole as the focus 
     });
     // The first focus scrolls nothing (see below); each Tab from it does, round to it again.
     const seen = [];
-    for (let step = 0; step < 6; ++step) {
+    for (let step = 0; step <= cases.tabChain.length; ++step) {
         await page.press('Tab');
         const at = await inView();
         seen.push(at.id);
         assert.ok(at.top >= 0 && at.bottom <= at.height && at.left >= 0 && at.right <= at.width,
             `${at.id} at ${JSON.stringify(at)}`);
     }
-    assert.deepEqual(seen, ['Button1', 'Spin1', 'Spin2', 'Spin3', 'Spin4', 'Radiogroup1_1']);
+    assert.deepEqual(seen, [...cases.tabChain, 'Radiogroup1_1']);
     // Back at the top, the panel's first line is there to read: nothing scrolled it away for good.
     // A user's scroll comes after the focus's frame has been drawn.
     await page.evaluate(() => new Promise((drawn) => requestAnimationFrame(() => requestAnimationFrame(drawn))));
@@ -198,9 +198,9 @@ for (const way of scrolls) {
 
 test(`${engine}: the fields ask for a keyboard of digits`, async () => {
     const page = await openPage(tests.browser, tests.url);
-    const modes = await page.evaluate(() => ['Spin1', 'Spin2', 'Spin3', 'Spin4'].map((id) =>
-        document.getElementById(id).getAttribute('inputmode')));
-    assert.deepEqual(modes, ['numeric', 'numeric', 'numeric', 'numeric']);
+    const modes = await page.evaluate((ids) => ids.map((id) => document.getElementById(id).getAttribute('inputmode')),
+        fields);
+    assert.deepEqual(modes, fields.map(() => 'numeric'));
 });
 
 // Chromium's driver emulates a touch screen; Firefox's and WebKit's cannot,
@@ -235,8 +235,9 @@ test(`${engine}: on a touch screen the items and step buttons are at least 24 ×
             clientWidth: document.scrollingElement.clientWidth,
         };
     });
-    assert.equal(found.items.length, 9);
-    assert.equal(found.steps.length, 8);
+    assert.equal(found.items.length, cases.items.length);
+    // Each field's up and down.
+    assert.equal(found.steps.length, 2 * fields.length);
     for (const target of [...found.items, ...found.steps]) {
         assert.ok(target.width >= 24 && target.height >= 24, JSON.stringify(target));
         assert.ok(target.right <= found.clientWidth, JSON.stringify(target));

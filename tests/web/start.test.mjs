@@ -116,6 +116,7 @@ const variants = [
     },
     { name: 'without-resize-observer', beforeStart: 'delete window.ResizeObserver;', cause: missing('ResizeObserver') },
     { name: 'without-match-media', beforeStart: 'delete window.matchMedia;', cause: missing('matchMedia') },
+    { name: 'without-pointer-events', beforeStart: 'delete window.PointerEvent;', cause: missing('PointerEvent') },
     {
         name: 'without-both', beforeStart: 'delete window.ResizeObserver; delete window.matchMedia;',
         cause: missing('ResizeObserver, matchMedia'),

@@ -15,7 +15,7 @@
 
 namespace {
 
-class ThrowingPage : public TForm1 {
+class ThrowingPage : public tavorlin::web::TForm1 {
 public:
     ThrowingPage()
     {

@@ -123,6 +123,21 @@ describe('an arrow key in the group chooses the next item and draws', () => {
     }
 });
 
+test('an arrow key on "Zeichnen" changes nothing: the focus, the selection and the picture stay', async () => {
+    const page = await freshPage();
+    await page.click(`#${itemId(0)}`);
+    await page.click('#Button1');
+    const before = { hash: await canvasHash(page), paints: (await seen(page)).paints, item: await checkedItem(page) };
+    for (const key of cases.buttonArrows) {
+        await page.press(key);
+        await settle(page);
+        assert.equal(await focused(page), 'Button1', key);
+        assert.equal(await checkedItem(page), before.item, key);
+        assert.equal((await seen(page)).paints, before.paints, key);
+        assert.equal(await canvasHash(page), before.hash, key);
+    }
+});
+
 describe('Enter and Escape where the focus is: what they draw and beep', () => {
     // Each case sets up what it needs: one page serves them all.
     let page;

@@ -224,6 +224,10 @@ int main()
         return "\"name\": " + quoted(c.name) + ", \"from\": " + to_string(c.from) +
                ", \"key\": " + quoted(keyName(c.key)) + ", \"to\": " + to_string(c.to);
     });
+    std::string buttonArrows;
+    for (const cases::Arrow key : cases::ButtonArrows)
+        buttonArrows += std::string(buttonArrows.empty() ? "" : ", ") + quoted(keyName(key));
+    std::printf("  \"buttonArrows\": [%s],\n", buttonArrows.c_str());
     list("keyCases", cases::KeyCases, [](const cases::KeyCase& c) {
         return "\"name\": " + quoted(c.name) + ", \"focus\": " + quoted(whereName(c.focus)) +
                ", \"key\": " + quoted(keyName(c.key)) + ", \"generations\": " + to_string(c.generations) +

@@ -1,0 +1,66 @@
+// SPDX-FileCopyrightText: 2026 The Tavorlin-Bilder developers
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+// The paint box as a canvas: its size in CSS pixels, the screen's density, and the picture drawn onto it.
+
+#include "pixel_image.h"
+#include "region.h"
+#include "size.h"
+
+#include <cstddef>
+#include <emscripten/val.h>
+
+namespace tavorlin::web {
+
+// The canvas holds the screen's pixels, so that each picture pixel is a
+// whole block of them and stays sharp; the picture counts CSS pixels.
+class PaintBox {
+public:
+    explicit PaintBox(emscripten::val canvas) : canvas_(canvas) {}
+
+    emscripten::val element() const { return canvas_; }
+    // The box's size in CSS pixels, as last reported; 0 x 0 before that.
+    Size size() const { return size_; }
+    // Whether it has been reported, and so is on the page.
+    bool shown() const { return shown_; }
+    // A resize observer's report of the box's CSS size.
+    void resized(emscripten::val entries);
+    // Whether the box still has the CSS size last reported: a zoom changes
+    // it as well as the density, and then the resize observer reports it.
+    bool keepsItsSize() const;
+    // Asks for `changed` to be called when the screen's density changes
+    // next: on another screen, or when the page is zoomed.
+    void watchDensity(emscripten::val changed);
+    // The canvas's backing store fitted to the size and the density now:
+    // before each paint request's drawing.
+    void fit();
+    // Copies `area` of `image`, the box's size, to the same place on the canvas.
+    void draw(const PixelImage& image, const Region& area);
+
+private:
+    static emscripten::val drawingContext(emscripten::val canvas);
+
+    emscripten::val canvas_;
+    Size size_{0, 0};
+    bool shown_ = false;
+    // Matches while the screen keeps its density.
+    emscripten::val density_ = emscripten::val::null();
+    emscripten::val densityChanged_ = emscripten::val::null();
+    // The picture at its own size, drawn from here to the canvas when the
+    // screen's density makes one picture pixel several of the canvas's.
+    emscripten::val picture_ = emscripten::val::null();
+    // The 2D contexts of the canvas and of the picture's.
+    emscripten::val screen_ = emscripten::val::null();
+    emscripten::val pictureContext_ = emscripten::val::null();
+    // The kept bitmap's pixels as the canvas takes them, a view of the
+    // WebAssembly memory; made anew when the bitmap moves or the memory grows,
+    // which detaches every view of it.
+    emscripten::val pixels_ = emscripten::val::null();
+    const Pixel* pixelsAt_ = nullptr;
+    Size pixelsSize_{0, 0};
+    std::size_t pixelsMemory_ = 0;
+};
+
+} // namespace tavorlin::web
