@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <cwchar>
 #include <memory>
 
@@ -30,10 +31,18 @@ void fillPixelsLoop(Pixel* first, std::size_t count, Pixel value);
 // Fills rows, the floor of a picture's time. Where wchar_t is a 32-bit unit,
 // the C library's wmemset is a fill tuned for every processor it runs on,
 // short rows included. Elsewhere, and in WebAssembly, whose C library fills
-// one unit at a time, a plain loop does.
+// one unit at a time, a plain loop does; but a value of four equal bytes
+// (white) is there the engine's own block fill (bulk memory), several times
+// faster than the loop's vector stores in some engines.
 inline void fillPixels(Pixel* first, std::size_t count, Pixel value)
 {
 #if defined(__wasm__)
+#if defined(__wasm_bulk_memory__)
+    if ((value & 0xffu) * 0x01010101u == value) {
+        std::memset(first, static_cast<int>(value & 0xffu), count * sizeof(Pixel));
+        return;
+    }
+#endif
     std::fill_n(first, count, value);
 #else
     if constexpr (sizeof(wchar_t) == sizeof(Pixel)) {

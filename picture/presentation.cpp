@@ -34,11 +34,11 @@ void whiten(PixelImage& target, const Rect& place)
     for (int y = 0; y < target.height(); ++y) {
         Pixel* const row = target.row(y);
         if (y < place.top || y >= place.bottom) {
-            std::fill(row, row + boxW, WhitePixel);
+            fillPixels(row, static_cast<std::size_t>(boxW), WhitePixel);
             continue;
         }
-        std::fill(row, row + place.left, WhitePixel);
-        std::fill(row + place.right, row + boxW, WhitePixel);
+        fillPixels(row, static_cast<std::size_t>(place.left), WhitePixel);
+        fillPixels(row + place.right, static_cast<std::size_t>(boxW - place.right), WhitePixel);
     }
 }
 
@@ -151,7 +151,7 @@ void PresentationBitmap::resize(Size size)
             std::copy(old, old + kept.width(), row);
             from = kept.width();
         }
-        std::fill(row + from, row + next.width(), WhitePixel);
+        fillPixels(row + from, static_cast<std::size_t>(next.width() - from), WhitePixel);
     }
     image_ = std::move(next);
     place_ = Rect{};

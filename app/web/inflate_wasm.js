@@ -17,8 +17,13 @@ Module['instantiateWasm'] = function (imports, receiveInstance) {
     };
     var packed = decode.call(Uint8Array, '@TAVORLIN_WASM_GZIP_BASE64@');
     var binary = new Blob([packed]).stream().pipeThrough(new DecompressionStream('gzip'));
-    new Response(binary).arrayBuffer()
-        .then(function (inflated) { return WebAssembly.instantiate(inflated, imports); })
-        .then(function (made) { receiveInstance(made['instance'], made['module']); }, abort);
+    // Compiled while it is inflated, where the engine compiles a stream.
+    var made = WebAssembly['instantiateStreaming'] ?
+        WebAssembly['instantiateStreaming'](
+            new Response(binary, {'headers': {'Content-Type': 'application/wasm'}}), imports) :
+        new Response(binary).arrayBuffer().then(function (inflated) {
+            return WebAssembly.instantiate(inflated, imports);
+        });
+    made.then(function (made) { receiveInstance(made['instance'], made['module']); }, abort);
     return {};
 };
