@@ -149,7 +149,10 @@ TEST(Arrangement, PanelAtTheLeftPaintBoxOnTheRest)
 // logic fails while `failing` is set.
 class RecordingForm : public tavorlin::FrontEnd, public tavorlin::FormCore {
 public:
-    explicit RecordingForm(tavorlin::RandomSource& rng) : FormCore(*this, rng)
+    // A clock that always reads the same: the same first picture each time.
+    static std::uint32_t knownClock() { return 1234; }
+
+    explicit RecordingForm(tavorlin::RandomSource& rng) : FormCore(*this, rng, &knownClock)
     {
         // Each field holds its start value, as a front-end's field does.
         for (int i = 0; i < form::FieldCount; ++i)
@@ -170,7 +173,6 @@ public:
     std::vector<FieldValue> fieldValues;
     int beeps = 0;
     std::vector<std::pair<std::string, std::string>> errors;
-    std::uint32_t seed = 1234;
     tavorlin::Size box{810, 665};
     // What reached the screen, and each call's area.
     tavorlin::PixelImage screen;
@@ -243,7 +245,6 @@ protected:
             throw std::runtime_error("kaputt");
         FormCore::generate(params);
     }
-    std::uint32_t clockReading() const override { return seed; }
 };
 
 using tavorlin::Control;

@@ -11,6 +11,7 @@
 #include "paint_box_core.h"
 #include "picture_generator.h"
 #include "picture_parameters.h"
+#include "random_source.h"
 
 #include <cstdint>
 #include <exception>
@@ -18,7 +19,6 @@
 namespace tavorlin {
 
 class FrontEnd;
-class RandomSource;
 
 // A front-end derives its TForm1 from this and from FrontEnd (front_end.h,
 // which also says which paint requests it makes), builds the controls of
@@ -28,7 +28,11 @@ class RandomSource;
 // window goes on.
 class FormCore {
 public:
-    FormCore(FrontEnd& frontEnd, RandomSource& rng);
+    // The clock that seeds the random source in FormCreate. The page reads
+    // the browser's own, since the library's way to the steady clock brings
+    // its failure handling (an error class, formatted output) into the script.
+    using Clock = std::uint32_t (*)();
+    FormCore(FrontEnd& frontEnd, RandomSource& rng, Clock clock = &clockSeed);
     virtual ~FormCore() = default;
     FormCore(const FormCore&) = delete;
     FormCore& operator=(const FormCore&) = delete;
@@ -80,11 +84,6 @@ public:
 protected:
     // The picture logic's part of a generation.
     virtual void generate(const PictureParameters& params);
-    // The clock reading that seeds the random source in FormCreate:
-    // tavorlin::clockSeed(). A test sets a known seed here, and the page
-    // reads the browser's clock, since the library's path to it brings its
-    // failure handling into the script.
-    virtual std::uint32_t clockReading() const;
 
 private:
     void buttonClicked();
@@ -101,7 +100,14 @@ private:
 
     // Runs an event's handler; what it throws is shown.
     template <typename Handler>
-    void handle(Handler&& handler);
+    void handle(Handler&& handler)
+    {
+        try {
+            handler();
+        } catch (...) {
+            report(std::current_exception());
+        }
+    }
     // The one way the window's errors reach the user. While an error box is
     // open, a further error beeps instead of opening a second box over it:
     // the user has not yet read the first, and the box's own message loop
@@ -110,6 +116,7 @@ private:
 
     FrontEnd& frontEnd_;
     RandomSource& rng_;
+    Clock clock_;
     PictureGenerator picture_;
     PaintBoxCore paintBox_;
     int selectedItem_ = form::Radiogroup1.selected;

@@ -20,6 +20,15 @@ using emscripten::val;
 
 namespace {
 
+// The steady clock's nanoseconds, read from the page's clock as the standard
+// library reads it: through the library, the script would also carry its
+// error path for a clock that fails (an error class and the C library's
+// formatted output), several kilobytes.
+std::uint32_t pageClock()
+{
+    return static_cast<std::uint32_t>(static_cast<long long>(emscripten_get_now() * 1e6));
+}
+
 // The page breaks lines at LF alone.
 std::string withLineFeeds(std::string text)
 {
@@ -143,8 +152,8 @@ struct TForm1::Builder {
 };
 
 TForm1::TForm1()
-    : FormCore(*this, processRandom()), document_(val::global("document")), events_(val::object()),
-      stepRepeat_(val::object())
+    : FormCore(*this, processRandom(), &pageClock), document_(val::global("document")),
+      events_(val::object()), stepRepeat_(val::object())
 {
     events_.set("form", reinterpret_cast<std::uintptr_t>(this));
     stepRepeat_.set("type", val(StepRepeat.data()));
@@ -507,15 +516,6 @@ void TForm1::beep() { tone_.sound(); }
 void TForm1::showError(const std::string& title, const std::string& text)
 {
     showErrorBox(title, text, handler(Event::ErrorBoxClosed));
-}
-
-std::uint32_t TForm1::clockReading() const
-{
-    // The steady clock's nanoseconds, read from the page's clock as the
-    // standard library reads it: through the library, the script would also
-    // carry its error path for a clock that fails (an error class and the C
-    // library's formatted output), several kilobytes.
-    return static_cast<std::uint32_t>(static_cast<long long>(emscripten_get_now() * 1e6));
 }
 
 void TForm1::showPixels(const PixelImage& image, const Region& area) { paintBox_.draw(image, area); }

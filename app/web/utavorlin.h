@@ -73,9 +73,6 @@ public:
     void showPixels(const PixelImage& image, const Region& area) override;
     void describePicture(const std::string& text, bool announce) override;
 
-protected:
-    std::uint32_t clockReading() const override;
-
 private:
     struct Builder;
 
