@@ -1,80 +1,55 @@
 // SPDX-FileCopyrightText: 2026 The Tavorlin-Bilder developers
 // SPDX-License-Identifier: MIT
 
-// The radio group as a Qt widget: its items and the arrow keys.
+// The radio group as a Qt widget: its items, their events passed on to the window.
 
 #include "radio_group.h"
 
 #include <QButtonGroup>
-#include <QKeyEvent>
-#include <QRadioButton>
-#include <QSignalBlocker>
-#include <optional>
-#include <utility>
 
-namespace tavorlin {
+namespace tavorlin::qt {
 
-namespace {
-
-std::optional<form::Arrow> arrowOf(int key)
+RadioItem::RadioItem(const QString& caption, ControlWindow* window, QWidget* parent)
+    : QRadioButton(caption, parent), window_(window)
 {
-    static constexpr std::pair<int, form::Arrow> arrows[] = {
-        {Qt::Key_Up, form::Arrow::Up},
-        {Qt::Key_Down, form::Arrow::Down},
-        {Qt::Key_Left, form::Arrow::Left},
-        {Qt::Key_Right, form::Arrow::Right},
-    };
-    for (const auto& [toolkits, ours] : arrows)
-        if (toolkits == key)
-            return ours;
-    return std::nullopt;
+    connect(this, &QAbstractButton::clicked, this, [this] {
+        if (!window_)
+            return;
+        const Input click = inputOf(InputKind::Clicked, window_->targetOf(*this));
+        if (window_->pass(click) == Outcome::ToControl)
+            QRadioButton::nextCheckState();
+    });
 }
 
-} // namespace
+bool RadioItem::event(QEvent* event)
+{
+    return passOn(window_, *this, *event, [&] { return QRadioButton::event(event); });
+}
 
-RadioGroup::RadioGroup(const form::RadioGroupEntry& entry, QWidget* parent)
+RadioGroup::RadioGroup(const form::RadioGroupEntry& entry, ControlWindow* window, QWidget* parent)
     : QGroupBox(QString::fromUtf8(entry.caption), parent), group_(new QButtonGroup(this))
 {
     setObjectName(QLatin1String(entry.name));
     for (int i = 0; i < entry.itemCount; ++i) {
-        auto* button = new QRadioButton(QString::fromStdString(form::itemCaption(i)), this);
+        auto* item = new RadioItem(QString::fromStdString(form::itemCaption(i)), window, this);
         const form::Place place = entry.itemPlace(i);
-        button->setGeometry(place.left, place.top, place.width, place.height);
-        button->setFocusPolicy(Qt::ClickFocus);
-        button->installEventFilter(this);
-        group_->addButton(button, i);
-        items_.append(button);
+        item->setGeometry(place.left, place.top, place.width, place.height);
+        item->setFocusPolicy(Qt::ClickFocus);
+        group_->addButton(item, i);
+        items_.append(item);
     }
-    connect(group_, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
-        if (checked)
-            emit itemChosen(id);
-    });
 }
 
 int RadioGroup::itemIndex() const { return group_->checkedId(); }
 
-void RadioGroup::setItemIndex(int index) { items_.at(index)->setChecked(true); }
+void RadioGroup::setItemIndex(int index) { items_.at(index)->click(); }
 
 void RadioGroup::markSelected(int index)
 {
-    const QSignalBlocker quiet(group_);
     items_.at(index)->setChecked(true);
     // Tab reaches the group through its selected item only.
     for (int i = 0; i < count(); ++i)
         items_.at(i)->setFocusPolicy(i == index ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
-bool RadioGroup::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::KeyPress) {
-        const std::optional<form::Arrow> arrow = arrowOf(static_cast<QKeyEvent*>(event)->key());
-        const int from = static_cast<int>(items_.indexOf(static_cast<QRadioButton*>(watched)));
-        if (arrow && from >= 0) {
-            emit arrowPressed(from, *arrow);
-            return true;
-        }
-    }
-    return QGroupBox::eventFilter(watched, event);
-}
-
-} // namespace tavorlin
+} // namespace tavorlin::qt
