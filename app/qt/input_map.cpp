@@ -17,10 +17,10 @@ namespace {
 Key keyOf(const QKeyEvent& event)
 {
     static constexpr std::pair<int, Key> named[] = {
-        {Qt::Key_Up, Key::Up},         {Qt::Key_Down, Key::Down},         {Qt::Key_Left, Key::Left},
-        {Qt::Key_Right, Key::Right},   {Qt::Key_PageUp, Key::PageUp},     {Qt::Key_PageDown, Key::PageDown},
-        {Qt::Key_Return, Key::Enter},  {Qt::Key_Enter, Key::Enter},       {Qt::Key_Escape, Key::Escape},
-        {Qt::Key_Tab, Key::Tab},       {Qt::Key_Backtab, Key::Tab},
+        {Qt::Key_Up, Key::Up},        {Qt::Key_Down, Key::Down},     {Qt::Key_Left, Key::Left},
+        {Qt::Key_Right, Key::Right},  {Qt::Key_PageUp, Key::PageUp}, {Qt::Key_PageDown, Key::PageDown},
+        {Qt::Key_Return, Key::Enter}, {Qt::Key_Enter, Key::Enter},   {Qt::Key_Escape, Key::Escape},
+        {Qt::Key_Tab, Key::Tab},      {Qt::Key_Backtab, Key::Tab},
     };
     for (const auto& [toolkits, ours] : named)
         if (toolkits == event.key())

@@ -23,9 +23,9 @@ int main(int argc, char* argv[])
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
-    const QString noDisplay = tavorlin::qt::missingDisplayMessage(
-        arguments, qEnvironmentVariable("DISPLAY"), qEnvironmentVariable("WAYLAND_DISPLAY"),
-        qEnvironmentVariable("QT_QPA_PLATFORM"));
+    const QString noDisplay = tavorlin::qt::missingDisplayMessage(arguments, qEnvironmentVariable("DISPLAY"),
+                                                                  qEnvironmentVariable("WAYLAND_DISPLAY"),
+                                                                  qEnvironmentVariable("QT_QPA_PLATFORM"));
     if (!noDisplay.isEmpty()) {
         std::fputs(noDisplay.toLocal8Bit().constData(), stderr);
         return 2;

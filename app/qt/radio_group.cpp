@@ -5,8 +5,6 @@
 
 #include "radio_group.h"
 
-#include <QButtonGroup>
-
 namespace tavorlin::qt {
 
 RadioItem::RadioItem(const QString& caption, ControlWindow* window, QWidget* parent)
@@ -27,7 +25,7 @@ bool RadioItem::event(QEvent* event)
 }
 
 RadioGroup::RadioGroup(const form::RadioGroupEntry& entry, ControlWindow* window, QWidget* parent)
-    : QGroupBox(QString::fromUtf8(entry.caption), parent), group_(new QButtonGroup(this))
+    : QGroupBox(QString::fromUtf8(entry.caption), parent)
 {
     setObjectName(QLatin1String(entry.name));
     for (int i = 0; i < entry.itemCount; ++i) {
@@ -35,17 +33,24 @@ RadioGroup::RadioGroup(const form::RadioGroupEntry& entry, ControlWindow* window
         const form::Place place = entry.itemPlace(i);
         item->setGeometry(place.left, place.top, place.width, place.height);
         item->setFocusPolicy(Qt::ClickFocus);
-        group_->addButton(item, i);
         items_.append(item);
     }
 }
 
-int RadioGroup::itemIndex() const { return group_->checkedId(); }
+int RadioGroup::itemIndex() const
+{
+    for (int i = 0; i < count(); ++i)
+        if (items_.at(i)->isChecked())
+            return i;
+    return -1;
+}
 
 void RadioGroup::setItemIndex(int index) { items_.at(index)->click(); }
 
 void RadioGroup::markSelected(int index)
 {
+    // The items are the group's only children, and each checked one
+    // unchecks the others.
     items_.at(index)->setChecked(true);
     // Tab reaches the group through its selected item only.
     for (int i = 0; i < count(); ++i)

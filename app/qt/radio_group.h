@@ -12,8 +12,6 @@
 #include <QList>
 #include <QRadioButton>
 
-class QButtonGroup;
-
 namespace tavorlin::qt {
 
 // An item of the group. Its keys, wheel turns and focus changes, and each
@@ -27,7 +25,8 @@ public:
 protected:
     bool event(QEvent* event) override;
     // Left to itself, the toolkit would check the item before the window
-    // heard of the click.
+    // heard of the click. (Checking another item of the group still
+    // unchecks this one.)
     void nextCheckState() override {}
 
 private:
@@ -51,7 +50,6 @@ public:
 
 private:
     QList<RadioItem*> items_;
-    QButtonGroup* group_;
 };
 
 } // namespace tavorlin::qt

@@ -28,9 +28,10 @@ SpinEdit::SpinEdit(const form::SpinEntry& entry, ControlWindow* window, QWidget*
     constexpr int ToolkitTextMargin = 2;
     const int margin = form::FieldTextMargin - ToolkitTextMargin;
     lineEdit()->setTextMargins(margin, 0, margin, 0);
-    // Only the user's editing: a text the window sets is none.
-    connect(lineEdit(), &QLineEdit::textEdited, this, [this] {
-        if (window_) {
+    // The user's editing, or an assistive tool's: a text set through
+    // setText, as the window sets it, is none.
+    connect(lineEdit(), &QLineEdit::textChanged, this, [this] {
+        if (window_ && !settingText_) {
             const Input edited = inputOf(InputKind::TextEdited, window_->targetOf(*this));
             window_->pass(edited);
         }
@@ -55,7 +56,12 @@ void SpinEdit::describeValue(int value)
     QAccessible::updateAccessibility(&changed);
 }
 
-void SpinEdit::setText(const QString& text) { lineEdit()->setText(text); }
+void SpinEdit::setText(const QString& text)
+{
+    settingText_ = true;
+    lineEdit()->setText(text);
+    settingText_ = false;
+}
 
 bool SpinEdit::event(QEvent* event)
 {

@@ -39,6 +39,7 @@ public:
     // The window says what its value now is; readers hear of the change.
     void describeValue(int value);
     int stepSize() const { return form::FieldStep; }
+    // Replaces the text without passing it on as an edit.
     void setText(const QString& text);
     // The inner editor that holds the text.
     QLineEdit* editor() const { return lineEdit(); }
@@ -58,6 +59,8 @@ private:
     const form::SpinEntry& entry_;
     ControlWindow* window_;
     int value_;
+    // The text being set through setText.
+    bool settingText_ = false;
     // The toolkit's repeat timer is running its step.
     bool repeating_ = false;
     // The direction of the button the toolkit stepped last, until it is let go.

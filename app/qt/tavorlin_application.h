@@ -13,7 +13,8 @@
 namespace tavorlin::qt {
 
 // The toolkit's error box, owned by `owner` where there is one and modal to
-// it, with one button saying form::OkText, and its beep; what a window's Alerts duties and the application object's own come to.
+// it, with one button saying form::OkText, and its beep; what a window's Alerts duties and the application
+// object's own come to.
 void showToolkitErrorBox(const std::string& title, const std::string& text, QWidget* owner = nullptr);
 void toolkitBeep();
 

@@ -9,7 +9,6 @@
 
 #include <QAccessible>
 
-
 namespace tavorlin::qt {
 
 QAccessible::Role toolkitRole(form::Role role);
