@@ -152,6 +152,8 @@ void ApplicationTest::missingDisplay()
     QVERIFY2(message.startsWith(arguments.first() + QLatin1Char(':')), qPrintable(message));
     QVERIFY2(message.endsWith(suggestion), qPrintable(message));
     QVERIFY2(!message.contains(QLatin1String("build/release")), qPrintable(message));
+    // In German, as everything the program says.
+    QVERIFY2(message.contains(QStringLiteral("keine grafische Anzeige")), qPrintable(message));
 }
 
 void ApplicationTest::icon()
