@@ -209,7 +209,7 @@ void TForm1::createControls()
     const QList<QWidget*>& chain = builder.chain;
     for (qsizetype i = 0; i < chain.size(); ++i)
         setTabOrder(chain.at((i + chain.size() - 1) % chain.size()), chain.at(i));
-    controls_.focusTarget(form::FirstFocus, selectedItem())->setFocus();
+    controls_.focusTarget(form::FirstFocus, form::Radiogroup1.selected)->setFocus();
 }
 
 QLabel* TForm1::label(const form::LabelEntry& entry) const
