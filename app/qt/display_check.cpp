@@ -5,6 +5,10 @@
 
 #include "display_check.h"
 
+#include "form.h"
+
+namespace tavorlin::qt {
+
 namespace {
 
 // The toolkit takes its option with one dash or two, its value as the next argument.
@@ -42,9 +46,7 @@ QString missingDisplayMessage(const QStringList& arguments, const QString& displ
     const QString program = arguments.isEmpty() || arguments.first().isEmpty()
                                 ? QStringLiteral("tavorlin-bilder")
                                 : arguments.first();
-    return QStringLiteral("%1: no graphical display is available here\n"
-                          "(neither DISPLAY nor WAYLAND_DISPLAY is set).\n"
-                          "Start it on a desktop, or on a virtual display:\n"
-                          "    xvfb-run %2\n")
-        .arg(program, shellWord(program));
+    return QString::fromUtf8(form::NoDisplayText).arg(program, shellWord(program));
 }
+
+} // namespace tavorlin::qt

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace tavorlin::qt {
+
 // The plain message for a start on Linux where no display can be reached and
 // no platform is chosen; empty when the toolkit can be started. Takes the
 // command line as the program got it (the first entry names the program as it
@@ -15,3 +17,5 @@
 // WAYLAND_DISPLAY and QT_QPA_PLATFORM.
 QString missingDisplayMessage(const QStringList& arguments, const QString& display,
                               const QString& waylandDisplay, const QString& platform);
+
+} // namespace tavorlin::qt

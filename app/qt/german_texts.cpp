@@ -9,6 +9,8 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
+namespace tavorlin::qt {
+
 QTranslator* installGermanToolkitTexts(const QString& folder)
 {
     auto* app = QCoreApplication::instance();
@@ -29,3 +31,5 @@ QTranslator* installGermanToolkitTexts()
 {
     return installGermanToolkitTexts(QLibraryInfo::path(QLibraryInfo::TranslationsPath));
 }
+
+} // namespace tavorlin::qt

@@ -9,6 +9,8 @@
 
 class QTranslator;
 
+namespace tavorlin::qt {
+
 // Loads the toolkit's own German texts (context menus, dialog buttons) from
 // `folder` into the running application, whatever the user's locale, since
 // everything else the program says is German. Returns the installed
@@ -17,3 +19,5 @@ class QTranslator;
 QTranslator* installGermanToolkitTexts(const QString& folder);
 // The same from the system's translation folder.
 QTranslator* installGermanToolkitTexts();
+
+} // namespace tavorlin::qt

@@ -7,10 +7,9 @@
 
 #include <QPaintEvent>
 #include <QPainter>
-#include <QShowEvent>
 #include <QWindow>
 
-namespace tavorlin {
+namespace tavorlin::qt {
 
 namespace {
 
@@ -36,9 +35,6 @@ void PaintBox::showEvent(QShowEvent* event)
     // The window's handle exists by now; a second install changes nothing.
     if (QWindow* handle = window()->windowHandle())
         handle->installEventFilter(this);
-    // Spontaneous: shown by the window system, not by the program.
-    if (PaintReports::repaintsOnShow(event->spontaneous()))
-        update();
     QWidget::showEvent(event);
 }
 
@@ -64,10 +60,6 @@ bool PaintBox::eventFilter(QObject* watched, QEvent* event)
 void PaintBox::showPixels(const PixelImage& image, const Region& area)
 {
     shown_ = &image;
-    if (painter_) {
-        draw(*painter_, image, toQRegion(area));
-        return;
-    }
     reports_.shownOutsidePaint();
     if (isVisible()) {
         showOnly_ = true;
@@ -84,14 +76,11 @@ void PaintBox::paintEvent(QPaintEvent* event)
             draw(painter, *shown_, event->region());
         return;
     }
-    struct PainterInUse {
-        QPainter*& slot;
-        ~PainterInUse() { slot = nullptr; }
-    } inUse{painter_};
-    painter_ = &painter;
     const Region clip = toRegion(event->region());
     reports_.painted(clip);
-    paintHandler_(clip);
+    const FormCore::Painting painting = paintHandler_(clip);
+    shown_ = &painting.image;
+    draw(painter, painting.image, toQRegion(painting.clip));
 }
 
-} // namespace tavorlin
+} // namespace tavorlin::qt

@@ -5,6 +5,7 @@
 
 // The paint box as a Qt widget: paint requests in, pixels out.
 
+#include "form_core.h"
 #include "paint_reports.h"
 #include "pixel_image.h"
 #include "qt_picture.h"
@@ -14,26 +15,24 @@
 #include <QWidget>
 #include <functional>
 
-class QPainter;
-
-namespace tavorlin {
+namespace tavorlin::qt {
 
 // The visible drawing surface. It turns the toolkit's paint events, and those
 // of the platform's reports of a part of the window to be shown again that
-// PaintReports finds to be paint requests, into paint requests, and copies
-// the pixels it is given to the screen. What it shows and when is
-// PaintBoxCore's business.
+// PaintReports finds to be paint requests, into paint requests, and draws
+// what each returns. What it shows and when is PaintBoxCore's business.
 class PaintBox : public QWidget {
     Q_OBJECT
 public:
-    // Gets every paint request's clip, in the box's own pixels.
-    using PaintHandler = std::function<void(const Region& clip)>;
+    // Answers every paint request, for its clip in the box's own pixels,
+    // with what to draw.
+    using PaintHandler = std::function<FormCore::Painting(const Region& clip)>;
 
     explicit PaintBox(QWidget* parent = nullptr);
 
     void setPaintHandler(PaintHandler handler) { paintHandler_ = std::move(handler); }
-    // Copies `area` of `image` to the screen now: inside a paint request
-    // through its painter, otherwise by a repaint that only shows.
+    // Copies `area` of `image`, a picture made outside any paint request,
+    // to the screen now, by a repaint that only shows.
     void showPixels(const PixelImage& image, const Region& area);
 
     // What the paint box shows, pixel for pixel at a scale of 100 %: a view of
@@ -50,10 +49,8 @@ private:
     PaintHandler paintHandler_;
     // The image last shown, which the core keeps.
     const PixelImage* shown_ = nullptr;
-    // The painter of the paint request under way.
-    QPainter* painter_ = nullptr;
     bool showOnly_ = false;
     PaintReports reports_;
 };
 
-} // namespace tavorlin
+} // namespace tavorlin::qt

@@ -23,18 +23,18 @@ int main(int argc, char* argv[])
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
-    const QString noDisplay = missingDisplayMessage(arguments, qEnvironmentVariable("DISPLAY"),
-                                                    qEnvironmentVariable("WAYLAND_DISPLAY"),
-                                                    qEnvironmentVariable("QT_QPA_PLATFORM"));
+    const QString noDisplay = tavorlin::qt::missingDisplayMessage(arguments, qEnvironmentVariable("DISPLAY"),
+                                                                  qEnvironmentVariable("WAYLAND_DISPLAY"),
+                                                                  qEnvironmentVariable("QT_QPA_PLATFORM"));
     if (!noDisplay.isEmpty()) {
         std::fputs(noDisplay.toLocal8Bit().constData(), stderr);
         return 2;
     }
 #endif
 
-    tavorlin::Application app(argc, argv);
+    tavorlin::qt::Application app(argc, argv);
     // Without the catalogue the toolkit's few texts stay English; no reason to stop.
-    installGermanToolkitTexts();
+    tavorlin::qt::installGermanToolkitTexts();
     app.setApplicationName(QString::fromUtf8(tavorlin::form::Title));
     app.setApplicationDisplayName(QString::fromUtf8(tavorlin::form::Title));
     app.setWindowIcon(QIcon(QStringLiteral(":/icon/tavorlin.png")));
@@ -42,7 +42,7 @@ int main(int argc, char* argv[])
     // the desktop entry, and with it the icon, by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral("de.tavorlinbilder.TavorlinBilder"));
 
-    TForm1 Form1;
+    tavorlin::qt::TForm1 Form1;
     Form1.show();
     return app.exec();
 }

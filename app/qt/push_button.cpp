@@ -1,14 +1,31 @@
 // SPDX-FileCopyrightText: 2026 The Tavorlin-Bilder developers
 // SPDX-License-Identifier: MIT
 
-// The push button's focus mark, and Enter handed on to the window.
+// The push button's focus mark, and its events passed on to the window.
 
 #include "push_button.h"
 
-#include <QKeyEvent>
 #include <QPainter>
 
-namespace tavorlin {
+namespace tavorlin::qt {
+
+PushButton::PushButton(const QString& text, ControlWindow* window, QWidget* parent)
+    : QPushButton(text, parent), window_(window)
+{
+    // The toolkit's click is over when it reports it: whatever the outcome,
+    // there is nothing of its own left to do.
+    connect(this, &QAbstractButton::clicked, this, [this] {
+        if (!window_)
+            return;
+        const Input click = inputOf(InputKind::Clicked, window_->targetOf(*this));
+        window_->pass(click);
+    });
+}
+
+bool PushButton::event(QEvent* event)
+{
+    return passOn(window_, *this, *event, [&] { return QPushButton::event(event); });
+}
 
 void PushButton::paintEvent(QPaintEvent* event)
 {
@@ -24,13 +41,4 @@ void PushButton::paintEvent(QPaintEvent* event)
     painter.drawRect(rect().adjusted(3, 3, -4, -4));
 }
 
-void PushButton::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        event->ignore();
-        return;
-    }
-    QPushButton::keyPressEvent(event);
-}
-
-} // namespace tavorlin
+} // namespace tavorlin::qt

@@ -5,45 +5,51 @@
 
 // The radio group as a Qt widget: captioned items in columns.
 
+#include "control_window.h"
 #include "form.h"
 
 #include <QGroupBox>
 #include <QList>
+#include <QRadioButton>
 
-class QButtonGroup;
-class QRadioButton;
+namespace tavorlin::qt {
 
-namespace tavorlin {
+// An item of the group. Its keys, wheel turns and focus changes, and each
+// click on it (the pointer's, or Space's), go to the window as inputs; the
+// item is checked only when the window marks it.
+class RadioItem : public QRadioButton {
+    Q_OBJECT
+public:
+    RadioItem(const QString& caption, ControlWindow* window, QWidget* parent = nullptr);
+
+protected:
+    bool event(QEvent* event) override;
+    // Left to itself, the toolkit would check the item before the window
+    // heard of the click. (Checking another item of the group still
+    // unchecks this one.)
+    void nextCheckState() override {}
+
+private:
+    ControlWindow* window_;
+};
 
 // The items of a form::RadioGroupEntry, each at its place in the frame. Only
-// the selected item takes the focus by Tab; an arrow key on an item is
-// reported, for the window to move the selection.
+// the selected item takes the focus by Tab.
 class RadioGroup : public QGroupBox {
     Q_OBJECT
 public:
-    explicit RadioGroup(const form::RadioGroupEntry& entry, QWidget* parent = nullptr);
+    RadioGroup(const form::RadioGroupEntry& entry, ControlWindow* window, QWidget* parent = nullptr);
 
     int itemIndex() const;
-    // Checks an item as the user would: the window hears of it.
+    // Clicks an item as the user would: the window hears of it.
     void setItemIndex(int index);
-    // Shows the item as the selected one, checked and the Tab stop, without
-    // telling anybody.
+    // Shows the item as the selected one, checked and the Tab stop.
     void markSelected(int index);
-    QRadioButton* item(int index) const { return items_.at(index); }
+    RadioItem* item(int index) const { return items_.at(index); }
     int count() const { return static_cast<int>(items_.size()); }
 
-signals:
-    // An item became the checked one.
-    void itemChosen(int index);
-    // An arrow key was pressed on an item.
-    void arrowPressed(int index, tavorlin::form::Arrow key);
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
-    QList<QRadioButton*> items_;
-    QButtonGroup* group_;
+    QList<RadioItem*> items_;
 };
 
-} // namespace tavorlin
+} // namespace tavorlin::qt

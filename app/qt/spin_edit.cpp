@@ -1,24 +1,25 @@
 // SPDX-FileCopyrightText: 2026 The Tavorlin-Bilder developers
 // SPDX-License-Identifier: MIT
 
-// The spin edit as a Qt widget: which keys and wheel turns step, and what it reports.
+// The spin edit as a Qt widget: its keys, wheel turns, steps and edits passed on to the window.
 
 #include "spin_edit.h"
 
-#include "form_rules.h"
-
-#include <QKeyEvent>
+#include <QAccessible>
 #include <QLineEdit>
-#include <QWheelEvent>
+#include <QMouseEvent>
+#include <utility>
 
-namespace tavorlin {
+namespace tavorlin::qt {
 
-SpinEdit::SpinEdit(const form::SpinEntry& entry, QWidget* parent) : QAbstractSpinBox(parent), entry_(entry)
+SpinEdit::SpinEdit(const form::SpinEntry& entry, ControlWindow* window, QWidget* parent)
+    : QAbstractSpinBox(parent), entry_(entry), window_(window), value_(entry.value)
 {
     setObjectName(QLatin1String(entry.name));
     setButtonSymbols(UpDownArrows);
+    // A held button repeats at the toolkit's own rate, never faster.
     setAccelerated(false);
-    // Scrolling past the panel must not land in a field and change a size.
+    // Scrolling past the panel must not land in a field.
     setFocusPolicy(Qt::StrongFocus);
     setCorrectionMode(CorrectToPreviousValue);
     setText(QString::number(entry.value));
@@ -27,15 +28,76 @@ SpinEdit::SpinEdit(const form::SpinEntry& entry, QWidget* parent) : QAbstractSpi
     constexpr int ToolkitTextMargin = 2;
     const int margin = form::FieldTextMargin - ToolkitTextMargin;
     lineEdit()->setTextMargins(margin, 0, margin, 0);
+    // The user's editing, or an assistive tool's: a text set through
+    // setText, as the window sets it, is none.
+    connect(lineEdit(), &QLineEdit::textChanged, this, [this] {
+        if (window_ && !settingText_) {
+            const Input edited = inputOf(InputKind::TextEdited, window_->targetOf(*this));
+            window_->pass(edited);
+        }
+    });
 }
 
-int SpinEdit::value() const { return spinValue(text().toStdString(), entry_); }
+void SpinEdit::requestValue(int value)
+{
+    if (!window_)
+        return;
+    Input set = inputOf(InputKind::ValueSet, window_->targetOf(*this));
+    set.amount = value;
+    window_->pass(set);
+}
 
-void SpinEdit::requestValue(int value) { emit valueRequested(value); }
+void SpinEdit::describeValue(int value)
+{
+    value_ = value;
+    // The text lives in an inner editor that readers do not see, so a change
+    // would go unannounced without the field's own event.
+    QAccessibleValueChangeEvent changed(this, value);
+    QAccessible::updateAccessibility(&changed);
+}
 
-void SpinEdit::setText(const QString& text) { lineEdit()->setText(text); }
+void SpinEdit::setText(const QString& text)
+{
+    settingText_ = true;
+    lineEdit()->setText(text);
+    settingText_ = false;
+}
 
-void SpinEdit::stepBy(int steps) { emit stepped(steps); }
+bool SpinEdit::event(QEvent* event)
+{
+    return passOn(window_, *this, *event, [&] { return QAbstractSpinBox::event(event); });
+}
+
+void SpinEdit::passStep(StepReport report, int steps)
+{
+    if (!window_)
+        return;
+    // Whatever the outcome, nothing more: the toolkit's own step would write
+    // the text from a value the field does not keep.
+    window_->pass(stepInput(report, steps, window_->targetOf(*this).index));
+}
+
+void SpinEdit::stepBy(int steps)
+{
+    // The keys' steps are the window's: a step asked of the toolkit comes
+    // from the buttons (or their entries in the context menu).
+    passStep(repeating_ ? StepReport::Repeat : StepReport::Press, steps);
+    pressedStep_ = steps;
+}
+
+void SpinEdit::timerEvent(QTimerEvent* event)
+{
+    repeating_ = true;
+    QAbstractSpinBox::timerEvent(event);
+    repeating_ = false;
+}
+
+void SpinEdit::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && pressedStep_ != 0)
+        passStep(StepReport::Release, std::exchange(pressedStep_, 0));
+    QAbstractSpinBox::mouseReleaseEvent(event);
+}
 
 QValidator::State SpinEdit::validate(QString& /*input*/, int& /*pos*/) const
 {
@@ -45,75 +107,9 @@ QValidator::State SpinEdit::validate(QString& /*input*/, int& /*pos*/) const
 
 QAbstractSpinBox::StepEnabled SpinEdit::stepEnabled() const
 {
-    // Both directions stay open: a step from an out-of-range text lands in range.
+    // Both buttons stay open at a range's end: a step from an out-of-range
+    // text lands in range.
     return StepUpEnabled | StepDownEnabled;
 }
 
-void SpinEdit::focusOutEvent(QFocusEvent* event)
-{
-    emit focusLeft();
-    QAbstractSpinBox::focusOutEvent(event);
-}
-
-namespace {
-
-FieldKey fieldKey(const QKeyEvent& event)
-{
-    switch (event.key()) {
-    case Qt::Key_Up:
-        return FieldKey::Up;
-    case Qt::Key_Down:
-        return FieldKey::Down;
-    case Qt::Key_Left:
-        return FieldKey::Left;
-    case Qt::Key_Right:
-        return FieldKey::Right;
-    case Qt::Key_PageUp:
-        return FieldKey::PageUp;
-    case Qt::Key_PageDown:
-        return FieldKey::PageDown;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return FieldKey::Enter;
-    default:
-        break;
-    }
-    const QString typed = event.text();
-    return !typed.isEmpty() && typed.front().isPrint() ? FieldKey::Character : FieldKey::Other;
-}
-
-} // namespace
-
-void SpinEdit::keyPressEvent(QKeyEvent* event)
-{
-    const KeyInField rule = keyInField(fieldKey(*event), event->modifiers() & Qt::AltModifier);
-    switch (rule.effect) {
-    case KeyEffect::Edit:
-        QAbstractSpinBox::keyPressEvent(event);
-        return;
-    case KeyEffect::Step:
-        event->accept();
-        emit stepped(rule.steps);
-        return;
-    case KeyEffect::Nothing:
-        event->accept();
-        return;
-    case KeyEffect::Window:
-        event->ignore();
-        return;
-    }
-}
-
-void SpinEdit::wheelEvent(QWheelEvent* event)
-{
-    if (!form::wheelSteps(hasFocus())) {
-        event->ignore();
-        return;
-    }
-    // The toolkit counts the notches itself, and steps further with Ctrl:
-    // the window's rules do that here.
-    event->accept();
-    emit wheeled(event->angleDelta().y());
-}
-
-} // namespace tavorlin
+} // namespace tavorlin::qt

@@ -5,18 +5,18 @@
 
 // The spin edit as a Qt widget: an integer field with small up and down buttons.
 
+#include "control_window.h"
 #include "form.h"
 
 #include <QAbstractSpinBox>
 
-namespace tavorlin {
+namespace tavorlin::qt {
 
 // Its text may hold any integer, in range or not, or any other text; the
-// window reads it when a generation needs it. The toolkit's step requests
-// (the arrow keys, the buttons), the wheel's turns over the field that has
-// the focus, a value an assistive tool sets and leaving the field are
-// reported to the window, which sets the text; Enter goes on to the window
-// too. Nothing here starts a drawing.
+// window reads it when a generation needs it and sets it after a step. Every
+// key, wheel turn and focus change, each press, repeat and release of its
+// buttons, each edit of its text and each value an assistive tool sets goes
+// to its window as an input; nothing here steps, checks or draws.
 class SpinEdit : public QAbstractSpinBox {
     Q_OBJECT
     // What the toolkit's accessibility reads and writes for screen readers;
@@ -26,38 +26,45 @@ class SpinEdit : public QAbstractSpinBox {
     Q_PROPERTY(int maximum READ maximum CONSTANT)
     Q_PROPERTY(int stepSize READ stepSize CONSTANT)
 public:
-    explicit SpinEdit(const form::SpinEntry& entry, QWidget* parent = nullptr);
+    // Without a window (`window` null) it is the toolkit's plain field.
+    SpinEdit(const form::SpinEntry& entry, ControlWindow* window, QWidget* parent = nullptr);
 
     const form::SpinEntry& entry() const { return entry_; }
     int minimum() const { return entry_.minimum; }
     int maximum() const { return entry_.maximum; }
-    int value() const;
-    // A value set from outside the field: reported, for the window to set.
+    // What assistive tools read as its value: what the window last said.
+    int value() const { return value_; }
+    // A value set from outside the field: passed to the window, which sets the text.
     void requestValue(int value);
+    // The window says what its value now is; readers hear of the change.
+    void describeValue(int value);
     int stepSize() const { return form::FieldStep; }
+    // Replaces the text without passing it on as an edit.
     void setText(const QString& text);
+    // The inner editor that holds the text.
+    QLineEdit* editor() const { return lineEdit(); }
 
     void stepBy(int steps) override;
     QValidator::State validate(QString& input, int& pos) const override;
 
-signals:
-    // The toolkit asked for `steps` steps, up (> 0) or down (< 0).
-    void stepped(int steps);
-    // The wheel turned by `parts` of a notch (form::WheelNotch) while the
-    // field has the focus.
-    void wheeled(int parts);
-    // An assistive tool asked for this value.
-    void valueRequested(int value);
-    void focusLeft();
-
 protected:
+    bool event(QEvent* event) override;
     StepEnabled stepEnabled() const override;
-    void focusOutEvent(QFocusEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void wheelEvent(QWheelEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void timerEvent(QTimerEvent* event) override;
 
 private:
+    void passStep(StepReport report, int steps);
+
     const form::SpinEntry& entry_;
+    ControlWindow* window_;
+    int value_;
+    // The text being set through setText.
+    bool settingText_ = false;
+    // The toolkit's repeat timer is running its step.
+    bool repeating_ = false;
+    // The direction of the button the toolkit stepped last, until it is let go.
+    int pressedStep_ = 0;
 };
 
-} // namespace tavorlin
+} // namespace tavorlin::qt

@@ -5,18 +5,24 @@
 
 #include "tavorlin_application.h"
 
+#include "form.h"
 #include "form_core.h"
 
 #include <QMessageBox>
+#include <QPushButton>
 
-namespace tavorlin {
+namespace tavorlin::qt {
 
 void showToolkitErrorBox(const std::string& title, const std::string& text, QWidget* owner)
 {
     QMessageBox box(QMessageBox::Critical, QString::fromStdString(title), QString::fromStdString(text),
-                    QMessageBox::Ok, owner);
-    // No other window of the program takes input until OK.
-    box.setWindowModality(Qt::ApplicationModal);
+                    QMessageBox::NoButton, owner);
+    QPushButton* ok = box.addButton(QString::fromUtf8(form::OkText), QMessageBox::AcceptRole);
+    box.setDefaultButton(ok);
+    box.setEscapeButton(ok);
+    // The window it belongs to takes no input until OK; a box of no window
+    // holds up the whole program.
+    box.setWindowModality(owner ? Qt::WindowModal : Qt::ApplicationModal);
     box.exec();
 }
 
@@ -51,4 +57,4 @@ void Application::showError(const std::string& title, const std::string& text)
     showToolkitErrorBox(title, text);
 }
 
-} // namespace tavorlin
+} // namespace tavorlin::qt

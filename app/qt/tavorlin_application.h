@@ -10,10 +10,11 @@
 #include <QApplication>
 #include <string>
 
-namespace tavorlin {
+namespace tavorlin::qt {
 
-// The toolkit's modal error box, owned by `owner` where there is one, and its
-// beep; what a window's Alerts duties and the application object's own come to.
+// The toolkit's error box, owned by `owner` where there is one and modal to
+// it, with one button saying form::OkText, and its beep; what a window's Alerts duties and the application
+// object's own come to.
 void showToolkitErrorBox(const std::string& title, const std::string& text, QWidget* owner = nullptr);
 void toolkitBeep();
 
@@ -34,4 +35,4 @@ private:
     void escaped(QObject* receiver, std::exception_ptr error) noexcept;
 };
 
-} // namespace tavorlin
+} // namespace tavorlin::qt

@@ -16,22 +16,19 @@
 #include "tavorlin_application.h"
 #include "window_accessibility.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QIcon>
-#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QScreen>
+#include <QShowEvent>
+#include <QWindow>
 #include <string_view>
 
-namespace form = tavorlin::form;
+namespace tavorlin::qt {
 
 namespace {
-
-// Inside TForm1 the name `tavorlin` is the panel; there the program's
-// namespace goes by this one.
-namespace program = tavorlin;
 
 QString text(const char* utf8) { return QString::fromUtf8(utf8); }
 QString text(const std::string& utf8) { return QString::fromStdString(utf8); }
@@ -72,8 +69,12 @@ QWidget* panel(QWidget* parent, const form::PanelEntry& entry)
 
 QLabel* createLabel(QWidget* parent, const form::LabelEntry& entry)
 {
-    // The toolkit breaks lines at LF alone.
-    auto* widget = new QLabel(text(entry.text).remove(QLatin1Char('\r')), parent);
+    // The toolkit breaks lines at LF alone. A label that names a field would
+    // make an '&' in its text a shortcut to the field; labels have none.
+    QString caption = text(entry.text).remove(QLatin1Char('\r'));
+    if (form::fieldOf(entry) >= 0)
+        caption.replace(QLatin1Char('&'), QLatin1String("&&"));
+    auto* widget = new QLabel(caption, parent);
     widget->setObjectName(QLatin1String(entry.name));
     if (entry.fontPixels != form::PanelFontPixels || entry.bold) {
         QFont font = verdana(entry.fontPixels);
@@ -98,7 +99,7 @@ QLabel* createLabel(QWidget* parent, const form::LabelEntry& entry)
 
 } // namespace
 
-TForm1::TForm1(QWidget* parent) : QWidget(parent), FormCore(*this, program::processRandom())
+TForm1::TForm1(QWidget* parent) : QWidget(parent), FormCore(*this, processRandom())
 {
     giveRolesByTheTable();
     setObjectName(QLatin1String(form::FormName));
@@ -111,26 +112,16 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), FormCore(*this, program::proc
 
     createControls();
     arrange();
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    // The work area: the screen without its task bars.
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     const form::Point at =
         form::firstShowPosition(screen.left(), screen.top(), screen.width(), screen.height());
     move(at.x, at.y);
 
-    // Bound after the controls hold their first values, so building draws nothing.
-    connect(Button1, &QPushButton::clicked, this, [this] { buttonClicked(); });
-    connect(Radiogroup1, &RadioGroup::itemChosen, this, [this](int item) { itemChosen(item); });
-    connect(Radiogroup1, &RadioGroup::arrowPressed, this,
-            [this](int item, form::Arrow key) { itemArrowPressed(item, key); });
-    for (int i = 0; i < form::FieldCount; ++i) {
-        connect(field(i), &SpinEdit::stepped, this, [this, i](int steps) { fieldStepped(i, steps); });
-        connect(field(i), &SpinEdit::wheeled, this, [this, i](int parts) { fieldWheeled(i, parts); });
-        connect(field(i), &SpinEdit::valueRequested, this, [this, i](int value) { fieldValueSet(i, value); });
-        connect(field(i), &SpinEdit::focusLeft, this, [this, i] { fieldLeft(i); });
-    }
     Paintbox1->setPaintHandler([this](const Region& clip) {
-        paintRequested(clip);
         QMetaObject::invokeMethod(
             this, [this] { paintEnded(); }, Qt::QueuedConnection);
+        return paint(clip);
     });
 
     FormCreate();
@@ -138,12 +129,13 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), FormCore(*this, program::proc
 
 TForm1::~TForm1()
 {
-    // The controls outlive the window's core, and going they report focus
-    // changes: nothing of it may reach the core.
-    const auto controls = findChildren<QObject*>();
-    for (QObject* control : controls)
-        control->blockSignals(true);
+    // Going, the controls report the focus leaving them: the core, which
+    // goes before the widgets that hold them, hears nothing of it.
+    closing_ = true;
     Paintbox1->setPaintHandler(nullptr);
+    if (QWindow* handle = windowHandle())
+        handle->removeEventFilter(this);
+    delete Panel2;
 }
 
 void TForm1::createControls()
@@ -159,7 +151,8 @@ void TForm1::createControls()
 
     labels_.assign(std::size(form::Labels), nullptr);
     fields_.assign(form::FieldCount, nullptr);
-    // The Tab chain follows the order of building.
+    // The toolkit's Tab chain, which the window keeps from moving the focus,
+    // still orders the controls for assistive tools: it follows the building.
     struct Builder {
         TForm1& window;
         QList<QWidget*> chain;
@@ -171,7 +164,7 @@ void TForm1::createControls()
         }
         void group(const form::RadioGroupEntry& entry)
         {
-            auto* group = new RadioGroup(entry, window.Panel3);
+            auto* group = new RadioGroup(entry, &window, window.Panel3);
             group->setGeometry(place(entry.place));
             group->markSelected(entry.selected);
             describe(*group, form::accessibleText(entry));
@@ -188,7 +181,7 @@ void TForm1::createControls()
         }
         void button(const form::ButtonEntry& entry)
         {
-            auto* button = new program::PushButton(text(entry.text), window.Panel3);
+            auto* button = new PushButton(text(entry.text), &window, window.Panel3);
             button->setObjectName(QLatin1String(entry.name));
             button->setGeometry(place(entry.place));
             button->setDefault(std::string_view(entry.name) == form::DefaultButton);
@@ -200,7 +193,7 @@ void TForm1::createControls()
         void field(int index)
         {
             const form::SpinEntry& entry = *form::Spins[index];
-            auto* spin = new SpinEdit(entry, window.Panel3);
+            auto* spin = new SpinEdit(entry, &window, window.Panel3);
             spin->setGeometry(place(entry.place));
             describe(*spin, form::accessibleText(entry));
             // Assistive tools name the field by its label; without a '&' in
@@ -209,15 +202,14 @@ void TForm1::createControls()
             window.fields_.at(static_cast<std::size_t>(index)) = spin;
             chain.append(spin);
             window.controls_.addField(index, spin);
+            window.controls_.addField(index, spin->editor());
         }
     } builder{*this, {}};
     form::buildPanel3(builder);
     const QList<QWidget*>& chain = builder.chain;
     for (qsizetype i = 0; i < chain.size(); ++i)
         setTabOrder(chain.at((i + chain.size() - 1) % chain.size()), chain.at(i));
-    controls_.focusTarget(form::FirstFocus, selectedItem())->setFocus();
-
-    announceFieldValues(*this);
+    controls_.focusTarget(form::FirstFocus, form::Radiogroup1.selected)->setFocus();
 }
 
 QLabel* TForm1::label(const form::LabelEntry& entry) const
@@ -225,10 +217,10 @@ QLabel* TForm1::label(const form::LabelEntry& entry) const
     return labels_.at(static_cast<std::size_t>(form::indexOf(entry)));
 }
 
-TForm1::SpinEdit* TForm1::Spin1() const { return field(form::indexOf(form::Spin1)); }
-TForm1::SpinEdit* TForm1::Spin2() const { return field(form::indexOf(form::Spin2)); }
-TForm1::SpinEdit* TForm1::Spin3() const { return field(form::indexOf(form::Spin3)); }
-TForm1::SpinEdit* TForm1::Spin4() const { return field(form::indexOf(form::Spin4)); }
+SpinEdit* TForm1::Spin1() const { return field(form::indexOf(form::Spin1)); }
+SpinEdit* TForm1::Spin2() const { return field(form::indexOf(form::Spin2)); }
+SpinEdit* TForm1::Spin3() const { return field(form::indexOf(form::Spin3)); }
+SpinEdit* TForm1::Spin4() const { return field(form::indexOf(form::Spin4)); }
 QLabel* TForm1::Label1() const { return label(form::Label1); }
 QLabel* TForm1::Label2() const { return label(form::Label2); }
 QLabel* TForm1::Label3() const { return label(form::Label3); }
@@ -247,18 +239,32 @@ void TForm1::selectFieldText(int index) { field(index)->selectAll(); }
 
 void TForm1::markSelected(int item) { Radiogroup1->markSelected(item); }
 
-void TForm1::focusItem(int item) { Radiogroup1->item(item)->setFocus(Qt::TabFocusReason); }
+void TForm1::focusControl(const Target& target)
+{
+    // The window itself has no widget to take the focus.
+    if (QWidget* control = controls_.focusTarget(target))
+        control->setFocus(Qt::TabFocusReason);
+}
 
-void TForm1::beep() { program::toolkitBeep(); }
+void TForm1::revealControl(const Target& /*target*/)
+{
+    // The client area shows every control: the window never scrolls.
+}
+
+void TForm1::describeFieldValue(int index, int value, const std::string& /*text*/)
+{
+    // The toolkit reads the field's text to readers from its editor.
+    field(index)->describeValue(value);
+}
+
+void TForm1::beep() { toolkitBeep(); }
 
 void TForm1::showError(const std::string& title, const std::string& message)
 {
-    program::showToolkitErrorBox(title, message, this);
+    showToolkitErrorBox(title, message, this);
 }
 
-std::uint32_t TForm1::clockSeed() const { return program::clockSeed(); }
-
-TForm1::Size TForm1::paintBoxSize() const { return program::toSize(Paintbox1->size()); }
+Size TForm1::paintBoxSize() const { return toSize(Paintbox1->size()); }
 
 void TForm1::showPixels(const PixelImage& image, const Region& area) { Paintbox1->showPixels(image, area); }
 
@@ -270,22 +276,47 @@ void TForm1::describePicture(const std::string& description, bool /*announce*/)
     Paintbox1->setToolTip(text(description));
 }
 
-TForm1::Focus TForm1::focus() const
+Target TForm1::targetOf(QWidget& control) const { return controls_.targetOf(&control); }
+
+Outcome TForm1::pass(Input event)
 {
-    QWidget* owner = focusWidget();
-    // A field's inner line editor holds the focus for it.
-    if (owner && qobject_cast<SpinEdit*>(owner->parentWidget()))
-        owner = owner->parentWidget();
-    return controls_.focusOf(owner);
+    if (closing_)
+        return Outcome::ToControl;
+    event.focus = controls_.targetOf(QApplication::focusWidget());
+    const Outcome outcome = input(event);
+    if (outcome == Outcome::Repaint)
+        Paintbox1->update();
+    return outcome;
 }
 
-void TForm1::keyPressEvent(QKeyEvent* event)
+bool TForm1::event(QEvent* event)
 {
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        enterPressed(focus());
-        return;
-    }
-    QWidget::keyPressEvent(event);
+    // The toolkit offers a key that a control did not take to the widgets
+    // around it, up to the window; such a key has been passed on already.
+    // The window passes on the keys it gets first, the focus on none of the
+    // controls.
+    if (event->type() == QEvent::KeyPress &&
+        controls_.targetOf(QApplication::focusWidget()).control == Control::Window)
+        return passOn(this, *this, *event, [&] { return QWidget::event(event); });
+    return QWidget::event(event);
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == windowHandle())
+        if (const std::optional<Input> acted = windowInput(*event))
+            pass(*acted);
+    return false;
+}
+
+void TForm1::showEvent(QShowEvent* event)
+{
+    // The window's handle exists by now; a second install changes nothing.
+    if (QWindow* handle = windowHandle())
+        handle->installEventFilter(this);
+    if (const std::optional<Input> restored = showInput(*event))
+        pass(*restored);
+    QWidget::showEvent(event);
 }
 
 void TForm1::resizeEvent(QResizeEvent* event)
@@ -303,3 +334,5 @@ void TForm1::arrange()
     Panel3->setGeometry(place(at.panel3));
     Paintbox1->setGeometry(place(at.paintbox1));
 }
+
+} // namespace tavorlin::qt

@@ -6,6 +6,7 @@
 // The main window of the Qt program.
 
 #include "control_lookup.h"
+#include "control_window.h"
 #include "form_core.h"
 #include "front_end.h"
 
@@ -15,32 +16,23 @@
 class QLabel;
 class QPushButton;
 
-namespace tavorlin {
+namespace tavorlin::qt {
+
 class PaintBox;
 class RadioGroup;
 class SpinEdit;
-} // namespace tavorlin
 
 // The parameter panel at the left, the picture on the rest. The controls are
-// Qt's, built from the control table; what they start is FormCore's.
+// Qt's, built from the control table; each of their events goes to FormCore
+// as an input, and the window carries out what FormCore asks.
 //
 // The unit (utavorlin), the class (TForm1) and the controls keep the names
 // the window was designed with; docs/design.md has the glossary, and
 // app/common/form.h says why they stay. One of them, the panel `tavorlin`,
-// is also the program's namespace: inside TForm1 the name means the panel,
-// and the types below name the window's parts without it.
-class TForm1 : public QWidget, public tavorlin::FrontEnd, public tavorlin::FormCore {
+// is also the program's namespace: inside TForm1 the name means the panel.
+class TForm1 : public QWidget, public FrontEnd, public FormCore, public ControlWindow {
     Q_OBJECT
 public:
-    using PaintBox = tavorlin::PaintBox;
-    using RadioGroup = tavorlin::RadioGroup;
-    using SpinEdit = tavorlin::SpinEdit;
-    using LabelEntry = tavorlin::form::LabelEntry;
-    using Focus = tavorlin::form::Focus;
-    using PixelImage = tavorlin::PixelImage;
-    using Region = tavorlin::Region;
-    using Size = tavorlin::Size;
-
     explicit TForm1(QWidget* parent = nullptr);
     ~TForm1() override;
 
@@ -54,7 +46,7 @@ public:
 
     // The fields in the order of form::Spins, and the labels of form::Labels.
     SpinEdit* field(int index) const { return fields_.at(static_cast<std::size_t>(index)); }
-    QLabel* label(const LabelEntry& entry) const;
+    QLabel* label(const form::LabelEntry& entry) const;
     SpinEdit* Spin1() const;
     SpinEdit* Spin2() const;
     SpinEdit* Spin3() const;
@@ -70,25 +62,36 @@ public:
     void setFieldText(int field, const std::string& text) override;
     void selectFieldText(int field) override;
     void markSelected(int item) override;
-    void focusItem(int item) override;
+    void focusControl(const Target& target) override;
+    void revealControl(const Target& target) override;
+    void describeFieldValue(int field, int value, const std::string& text) override;
     void beep() override;
     void showError(const std::string& title, const std::string& text) override;
-    std::uint32_t clockSeed() const override;
     Size paintBoxSize() const override;
     void showPixels(const PixelImage& image, const Region& area) override;
     void describePicture(const std::string& text, bool announce) override;
 
+    Target targetOf(QWidget& control) const override;
+    Outcome pass(Input event) override;
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
+    bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void createControls();
     void arrange();
-    Focus focus() const;
 
     // The widgets of the table's controls that take the focus.
-    tavorlin::ControlLookup<QWidget*> controls_;
+    ControlLookup<QWidget*> controls_;
     std::vector<QLabel*> labels_;
     std::vector<SpinEdit*> fields_;
+    // Set once the window is being taken down: its controls' last reports
+    // reach nothing.
+    bool closing_ = false;
 };
+
+} // namespace tavorlin::qt

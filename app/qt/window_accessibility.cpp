@@ -1,18 +1,17 @@
 // SPDX-FileCopyrightText: 2026 The Tavorlin-Bilder developers
 // SPDX-License-Identifier: MIT
 
-// Roles by the table for the window and the paint box, and value changes the fields announce.
+// Roles by the table for the window and the paint box.
 
 #include "window_accessibility.h"
 
 #include "paint_box.h"
+#include "utavorlin.h"
 
-#include <QAbstractSpinBox>
 #include <QAccessibleWidget>
-#include <QLineEdit>
 #include <utility>
 
-namespace form = tavorlin::form;
+namespace tavorlin::qt {
 
 namespace {
 
@@ -23,9 +22,9 @@ QAccessibleInterface* accessibleByTable(const QString& className, QObject* objec
     if (!object || !object->isWidgetType())
         return nullptr;
     auto* widget = static_cast<QWidget*>(object);
-    if (className == QLatin1String(form::FormClass) && widget->isWindow())
+    if (className == QLatin1String(TForm1::staticMetaObject.className()) && widget->isWindow())
         return new QAccessibleWidget(widget, toolkitRole(form::windowAccessibleText().role));
-    if (className == QLatin1String(tavorlin::PaintBox::staticMetaObject.className()))
+    if (className == QLatin1String(PaintBox::staticMetaObject.className()))
         return new QAccessibleWidget(widget, toolkitRole(form::accessibleText(form::Paintbox1).role));
     return nullptr;
 }
@@ -48,18 +47,4 @@ QAccessible::Role toolkitRole(form::Role role)
 
 void giveRolesByTheTable() { QAccessible::installFactory(accessibleByTable); }
 
-void announceFieldValues(QWidget& window)
-{
-    // A field's text lives in an inner editor that readers do not see, so a
-    // step or a keystroke would go unannounced without the field's own event.
-    const auto fields = window.findChildren<QAbstractSpinBox*>();
-    for (QAbstractSpinBox* field : fields) {
-        auto* editor = field->findChild<QLineEdit*>();
-        if (!editor)
-            continue;
-        QObject::connect(editor, &QLineEdit::textChanged, field, [field] {
-            QAccessibleValueChangeEvent event(field, field->property("value"));
-            QAccessible::updateAccessibility(&event);
-        });
-    }
-}
+} // namespace tavorlin::qt

@@ -25,7 +25,7 @@ namespace cases = tavorlin::test_support;
 
 // A control of the window by its object name, or the given item of the colour
 // group (-1: none).
-QWidget* control(const TForm1& form, const QString& name, int item)
+QWidget* control(const tavorlin::qt::TForm1& form, const QString& name, int item)
 {
     if (item >= 0)
         return form.Radiogroup1->item(item);
@@ -70,16 +70,17 @@ private slots:
     void fieldValues();
     void valuesSetFromOutsideStayInRange_data();
     void valuesSetFromOutsideStayInRange();
+    void aTextWrittenByAToolIsTheValue();
     void windowIsANamedFrame();
     void captionsReadAsOneLine();
 
 private:
-    std::unique_ptr<TForm1> form_;
+    std::unique_ptr<tavorlin::qt::TForm1> form_;
 };
 
 void AccessibilityTest::initTestCase()
 {
-    form_ = std::make_unique<TForm1>();
+    form_ = std::make_unique<tavorlin::qt::TForm1>();
     form_->show();
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
 }
@@ -139,7 +140,7 @@ void AccessibilityTest::fieldsAreLabelledByTheirLabels()
 {
     QFETCH(QString, field);
     QFETCH(QString, label);
-    auto* fieldWidget = form_->findChild<tavorlin::SpinEdit*>(field);
+    auto* fieldWidget = form_->findChild<tavorlin::qt::SpinEdit*>(field);
     auto* labelWidget = form_->findChild<QLabel*>(label);
     QVERIFY(fieldWidget);
     QVERIFY(labelWidget);
@@ -201,7 +202,7 @@ void AccessibilityTest::pictureDescribed()
 {
     QFETCH(int, row);
     const cases::PictureCase& c = cases::PictureCases[row];
-    TForm1 form;
+    tavorlin::qt::TForm1 form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QTRY_VERIFY(form.generationCount() >= 2);
@@ -258,7 +259,7 @@ void AccessibilityTest::fieldValues()
     QFETCH(int, minimum);
     QFETCH(int, maximum);
     QAccessibleInterface* iface =
-        QAccessible::queryAccessibleInterface(form_->findChild<tavorlin::SpinEdit*>(field));
+        QAccessible::queryAccessibleInterface(form_->findChild<tavorlin::qt::SpinEdit*>(field));
     QVERIFY(iface);
     QAccessibleValueInterface* values = iface->valueInterface();
     QVERIFY(values);
@@ -300,7 +301,7 @@ void AccessibilityTest::valuesSetFromOutsideStayInRange()
     QFETCH(QString, field);
     QFETCH(QVariant, set);
     QFETCH(QString, text);
-    auto* spin = form_->findChild<tavorlin::SpinEdit*>(field);
+    auto* spin = form_->findChild<tavorlin::qt::SpinEdit*>(field);
     QVERIFY(spin);
     const QString before = spin->text();
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(spin);
@@ -345,9 +346,20 @@ void AccessibilityTest::captionsReadAsOneLine()
     }
 }
 
+void AccessibilityTest::aTextWrittenByAToolIsTheValue()
+{
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(
+        form_->findChild<tavorlin::qt::SpinEdit*>(QStringLiteral("Spin1")));
+    QVERIFY(iface && iface->editableTextInterface() && iface->valueInterface());
+    const int length = iface->textInterface()->characterCount();
+    iface->editableTextInterface()->replaceText(0, length, QStringLiteral("62"));
+    QCOMPARE(iface->text(QAccessible::Value), QStringLiteral("62"));
+    QCOMPARE(iface->valueInterface()->currentValue().toInt(), 62);
+}
+
 int main(int argc, char** argv)
 {
-    tavorlin::Application app(argc, argv);
+    tavorlin::qt::Application app(argc, argv);
     app.setApplicationDisplayName(QStringLiteral("Tavorlin-Bilder"));
     AccessibilityTest test;
     return QTest::qExec(&test, argc, argv);

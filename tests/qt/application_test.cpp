@@ -42,7 +42,7 @@ public:
 using Box = std::pair<std::string, std::string>;
 
 // The application object with its error boxes and beeps recorded.
-class RecordingApplication : public tavorlin::Application {
+class RecordingApplication : public tavorlin::qt::Application {
 public:
     using Application::Application;
     std::vector<Box> boxes;
@@ -105,7 +105,7 @@ void ApplicationTest::escapingExceptionIsShownAndProgramGoesOn()
 void ApplicationTest::insideAWindowItsAlertsShowIt()
 {
     application().boxes.clear();
-    tavorlin::test_support::FailingForm<TForm1> form;
+    tavorlin::test_support::FailingForm<tavorlin::qt::TForm1> form;
     auto* thrower = new Thrower;
     thrower->setParent(form.Panel3);
     QEvent event(QEvent::User);
@@ -143,7 +143,7 @@ void ApplicationTest::missingDisplay()
     QFETCH(QString, wayland);
     QFETCH(QString, platform);
     QFETCH(QString, suggestion);
-    const QString message = missingDisplayMessage(arguments, display, wayland, platform);
+    const QString message = tavorlin::qt::missingDisplayMessage(arguments, display, wayland, platform);
     if (suggestion.isEmpty()) {
         QCOMPARE(message, QString());
         return;
@@ -152,6 +152,8 @@ void ApplicationTest::missingDisplay()
     QVERIFY2(message.startsWith(arguments.first() + QLatin1Char(':')), qPrintable(message));
     QVERIFY2(message.endsWith(suggestion), qPrintable(message));
     QVERIFY2(!message.contains(QLatin1String("build/release")), qPrintable(message));
+    // In German, as everything the program says.
+    QVERIFY2(message.contains(QStringLiteral("keine grafische Anzeige")), qPrintable(message));
 }
 
 void ApplicationTest::icon()

@@ -111,12 +111,12 @@ private slots:
     void entry();
 
 private:
-    std::unique_ptr<tavorlin::test_support::FailingForm<TForm1>> form_;
+    std::unique_ptr<tavorlin::test_support::FailingForm<tavorlin::qt::TForm1>> form_;
 };
 
 void BadInputTest::initTestCase()
 {
-    form_ = std::make_unique<tavorlin::test_support::FailingForm<TForm1>>();
+    form_ = std::make_unique<tavorlin::test_support::FailingForm<tavorlin::qt::TForm1>>();
     form_->show();
     form_->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(form_.get()));
@@ -128,7 +128,7 @@ void BadInputTest::init()
     form_->errors.clear();
     form_->Button1->setFocus();
     for (const form::SpinEntry* field : form::Spins)
-        form_->findChild<tavorlin::SpinEdit*>(field->name)->setText(QString::number(field->value));
+        form_->findChild<tavorlin::qt::SpinEdit*>(field->name)->setText(QString::number(field->value));
     // A picture from the defaults, so that "none" is told apart from it.
     form_->Button1->click();
 }
@@ -162,7 +162,7 @@ void BadInputTest::entry()
     QFETCH(int, reading);
     QFETCH(QString, afterLeaving);
 
-    auto* spin = form_->findChild<tavorlin::SpinEdit*>(form::Spins[field]->name);
+    auto* spin = form_->findChild<tavorlin::qt::SpinEdit*>(form::Spins[field]->name);
     QVERIFY(spin);
     QLineEdit* line = spin->findChild<QLineEdit*>();
     spin->setFocus();
@@ -228,7 +228,7 @@ void BadInputTest::entry()
 
 int main(int argc, char** argv)
 {
-    tavorlin::Application app(argc, argv);
+    tavorlin::qt::Application app(argc, argv);
     app.setApplicationDisplayName(QStringLiteral("Tavorlin-Bilder"));
     BadInputTest test;
     return QTest::qExec(&test, argc, argv);

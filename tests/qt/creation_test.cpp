@@ -56,7 +56,7 @@ void CreationTest::centredOnThePrimaryScreenThenWhereTheUserPutsIt()
     // (1602 - 987) / 2 = 307 and (901 - 704) / 2 = 98, from the screen's corner.
     const QPoint centred(1920 + 307, 40 + 98);
 
-    TForm1 form;
+    tavorlin::qt::TForm1 form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QCOMPARE(form.pos(), centred);
@@ -72,7 +72,7 @@ void CreationTest::centredOnThePrimaryScreenThenWhereTheUserPutsIt()
 
 void CreationTest::seedsTheRandomSourceFromTheClock()
 {
-    const std::string fault = tavorlin::test_support::clockSeedingFault<TForm1>();
+    const std::string fault = tavorlin::test_support::clockSeedingFault<tavorlin::qt::TForm1>();
     QVERIFY2(fault.empty(), fault.c_str());
 }
 
@@ -93,7 +93,7 @@ int main(int argc, char** argv)
     file.close();
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(path));
 
-    tavorlin::Application app(argc, argv);
+    tavorlin::qt::Application app(argc, argv);
     app.setApplicationDisplayName(QStringLiteral("Tavorlin-Bilder"));
     CreationTest test;
     return QTest::qExec(&test, argc, argv);

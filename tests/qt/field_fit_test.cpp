@@ -41,10 +41,10 @@ void FieldFitTest::widestAndStartValueShowWhole_data()
 void FieldFitTest::widestAndStartValueShowWhole()
 {
     QFETCH(int, field);
-    TForm1 window;
+    tavorlin::qt::TForm1 window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    tavorlin::SpinEdit& spin = *window.field(field);
+    tavorlin::qt::SpinEdit& spin = *window.field(field);
     const tavorlin::form::SpinEntry& entry = spin.entry();
     QLineEdit& edit = *spin.findChild<QLineEdit*>();
     const QFontMetrics metrics(edit.font());
@@ -86,7 +86,7 @@ void FieldFitTest::widestAndStartValueShowWhole()
 
 int main(int argc, char** argv)
 {
-    tavorlin::Application app(argc, argv);
+    tavorlin::qt::Application app(argc, argv);
     FieldFitTest test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -52,7 +52,7 @@ private:
 
 // The entries of a spin field's own context menu, opened the way a right
 // click opens it.
-QStringList contextMenuEntries(tavorlin::SpinEdit& spin)
+QStringList contextMenuEntries(tavorlin::qt::SpinEdit& spin)
 {
     QStringList entries;
     WhileModal reader([] { return QApplication::activePopupWidget(); },
@@ -80,7 +80,8 @@ private slots:
     void missingCatalogueKeepsEnglish();
     void contextMenu_data();
     void contextMenu();
-    void errorBoxButton();
+    void errorBox_data();
+    void errorBox();
 
 private:
     QPointer<QTranslator> translator_;
@@ -98,12 +99,12 @@ void GermanTextsTest::missingCatalogueKeepsEnglish()
 {
     QTemporaryDir empty;
     QVERIFY(empty.isValid());
-    translator_ = installGermanToolkitTexts(empty.path());
+    translator_ = tavorlin::qt::installGermanToolkitTexts(empty.path());
     QVERIFY(!translator_);
     QCOMPARE(QCoreApplication::translate("QLineEdit", "&Undo"), QStringLiteral("&Undo"));
 
     // A context menu still opens, in English.
-    tavorlin::SpinEdit spin(tavorlin::form::Spin1);
+    tavorlin::qt::SpinEdit spin(tavorlin::form::Spin1, nullptr);
     spin.show();
     QVERIFY(QTest::qWaitForWindowExposed(&spin));
     const QStringList entries = contextMenuEntries(spin);
@@ -132,10 +133,10 @@ void GermanTextsTest::contextMenu()
     QFETCH(QString, german);
     QFETCH(QString, english);
     // Whatever the user's locale, as the program does at start-up.
-    translator_ = installGermanToolkitTexts();
+    translator_ = tavorlin::qt::installGermanToolkitTexts();
     QVERIFY(translator_);
 
-    tavorlin::SpinEdit spin(tavorlin::form::Spin1);
+    tavorlin::qt::SpinEdit spin(tavorlin::form::Spin1, nullptr);
     spin.show();
     QVERIFY(QTest::qWaitForWindowExposed(&spin));
     const QStringList entries = contextMenuEntries(spin);
@@ -150,15 +151,35 @@ void GermanTextsTest::contextMenu()
         QVERIFY2(!entry.contains(QStringLiteral("Ctrl+")), qPrintable(entry));
 }
 
-void GermanTextsTest::errorBoxButton()
+void GermanTextsTest::errorBox_data()
 {
-    translator_ = installGermanToolkitTexts();
-    QVERIFY(translator_);
-    auto* app = qobject_cast<tavorlin::Application*>(QCoreApplication::instance());
-    QVERIFY(app);
+    QTest::addColumn<bool>("owned"); // by a window
+    QTest::addColumn<int>("key");    // that closes it
+    // clang-format off
+    QTest::newRow("the window's, OK by Enter") << true << int(Qt::Key_Return);
+    QTest::newRow("the window's, by Escape") << true << int(Qt::Key_Escape);
+    QTest::newRow("the window's, OK by Space") << true << int(Qt::Key_Space);
+    QTest::newRow("the program's, by Escape") << false << int(Qt::Key_Escape);
+    // clang-format on
+}
 
-    QString buttonText;
+void GermanTextsTest::errorBox()
+{
+    QFETCH(bool, owned);
+    QFETCH(int, key);
+    translator_ = tavorlin::qt::installGermanToolkitTexts();
+    QVERIFY(translator_);
+    QWidget window;
+    if (owned) {
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+    }
+
+    QStringList buttons;
     QString boxText;
+    QWidget* parent = nullptr;
+    Qt::WindowModality modality = Qt::NonModal;
+    bool closedByTheKey = false;
     WhileModal reader([] { return QApplication::activeModalWidget(); },
                       [&](QWidget* modal) {
                           auto* box = qobject_cast<QMessageBox*>(modal);
@@ -167,25 +188,31 @@ void GermanTextsTest::errorBoxButton()
                               return;
                           }
                           boxText = box->text();
-                          if (QAbstractButton* ok = box->button(QMessageBox::Ok)) {
-                              buttonText = ok->text();
-                              ok->click();
-                          } else {
+                          parent = box->parentWidget();
+                          modality = box->windowModality();
+                          for (const QAbstractButton* button : box->buttons())
+                              buttons.append(button->text());
+                          QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, Qt::Key(key));
+                          closedByTheKey = !box->isVisible();
+                          if (!closedByTheKey)
                               box->reject();
-                          }
                       });
-    // The toolkit's box, which every error box comes to: modal, ended by its button.
-    tavorlin::showToolkitErrorBox("Tavorlin-Bilder", "Ungültige Zahl.");
+    // The toolkit's box, which every error box comes to: ended by its one button.
+    tavorlin::qt::showToolkitErrorBox("Tavorlin-Bilder", "Ungültige Zahl.", owned ? &window : nullptr);
     QCOMPARE(boxText, QStringLiteral("Ungültige Zahl."));
-    // "OK" is German as well; the catalogue the button's text comes from is
-    // loaded, as its neighbour there shows.
-    QCOMPARE(buttonText, QStringLiteral("OK"));
+    QCOMPARE(buttons, QStringList{QStringLiteral("OK")});
+    // Modal to the window it belongs to, not to the program; a box of no
+    // window holds up the program.
+    QCOMPARE(parent, owned ? &window : nullptr);
+    QCOMPARE(modality, owned ? Qt::WindowModal : Qt::ApplicationModal);
+    QVERIFY(closedByTheKey);
+    // The catalogue the toolkit's other texts come from is loaded.
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Abbrechen"));
 }
 
 int main(int argc, char** argv)
 {
-    tavorlin::Application app(argc, argv);
+    tavorlin::qt::Application app(argc, argv);
     app.setApplicationDisplayName(QStringLiteral("Tavorlin-Bilder"));
     GermanTextsTest test;
     return QTest::qExec(&test, argc, argv);

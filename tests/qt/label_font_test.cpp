@@ -56,12 +56,12 @@ private slots:
     void captionsAreWhole();
 
 private:
-    std::unique_ptr<TForm1> form_;
+    std::unique_ptr<tavorlin::qt::TForm1> form_;
 };
 
 void LabelFontTest::initTestCase()
 {
-    form_ = std::make_unique<TForm1>();
+    form_ = std::make_unique<tavorlin::qt::TForm1>();
     form_->show();
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
 }
@@ -120,7 +120,7 @@ void LabelFontTest::captionsAreWhole()
 
 int main(int argc, char** argv)
 {
-    tavorlin::Application app(argc, argv);
+    tavorlin::qt::Application app(argc, argv);
     LabelFontTest test;
     return QTest::qExec(&test, argc, argv);
 }

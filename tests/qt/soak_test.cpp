@@ -95,7 +95,7 @@ private:
     void sample() { peak_[half_] = std::max(peak_[half_], residentKiB()); }
 
     std::mt19937 actions_{Seed};
-    std::unique_ptr<tavorlin::test_support::FailingForm<TForm1>> form_;
+    std::unique_ptr<tavorlin::test_support::FailingForm<tavorlin::qt::TForm1>> form_;
     QString failure_;
     QString action_;
     long long peak_[2] = {0, 0};
@@ -155,7 +155,7 @@ void SoakTest::press()
 
 void SoakTest::schemeByKeyboard()
 {
-    tavorlin::RadioGroup& group = *form_->Radiogroup1;
+    tavorlin::qt::RadioGroup& group = *form_->Radiogroup1;
     const int from = group.itemIndex();
     group.item(from)->setFocus();
     const Qt::Key keys[] = {Qt::Key_Right, Qt::Key_Left, Qt::Key_Down, Qt::Key_Up};
@@ -176,7 +176,7 @@ void SoakTest::typeIntoSpin()
 {
     const tavorlin::form::SpinEntry& field =
         *tavorlin::form::Spins[actions_() % static_cast<unsigned>(tavorlin::form::FieldCount)];
-    auto* spin = form_->findChild<tavorlin::SpinEdit*>(field.name);
+    auto* spin = form_->findChild<tavorlin::qt::SpinEdit*>(field.name);
     const QString& text = Typed[actions_() % std::size(Typed)];
     action_ +=
         QStringLiteral(" into ") + spin->objectName() + QStringLiteral(" \"") + text + QLatin1Char('"');
@@ -290,7 +290,7 @@ void SoakTest::setLargestPicture()
         const bool cost = field->parameter == &PictureParameters::count ||
                           field->parameter == &PictureParameters::width ||
                           field->parameter == &PictureParameters::height;
-        form_->findChild<tavorlin::SpinEdit*>(field->name)
+        form_->findChild<tavorlin::qt::SpinEdit*>(field->name)
             ->findChild<QLineEdit*>()
             ->setText(QString::number(cost ? field->maximum : field->value));
     }
@@ -298,7 +298,7 @@ void SoakTest::setLargestPicture()
 
 void SoakTest::throughTheWindow()
 {
-    form_ = std::make_unique<tavorlin::test_support::FailingForm<TForm1>>();
+    form_ = std::make_unique<tavorlin::test_support::FailingForm<tavorlin::qt::TForm1>>();
     // The window refuses a size below what its panel needs; lifted here, so
     // that the empty and tiny paint boxes a platform may still give (a window
     // minimised, or made smaller than asked) are run through too.
@@ -380,7 +380,7 @@ int main(int argc, char** argv)
     // of many sizes left in the heap, which varies by tens of MiB.
     mallopt(M_MMAP_THRESHOLD, 1024 * 1024);
 #endif
-    tavorlin::Application app(argc, argv);
+    tavorlin::qt::Application app(argc, argv);
     app.setApplicationDisplayName(QStringLiteral("Tavorlin-Bilder"));
     SoakTest test;
     return QTest::qExec(&test, argc, argv);

@@ -32,7 +32,7 @@
 
 namespace {
 
-using FailingForm = tavorlin::test_support::FailingForm<TForm1>;
+using FailingForm = tavorlin::test_support::FailingForm<tavorlin::qt::TForm1>;
 namespace cases = tavorlin::test_support;
 namespace form = tavorlin::form;
 
@@ -90,7 +90,7 @@ Qt::Key qtKey(cases::Key key)
 
 // What the screen shows of the paint box; read from the window system so
 // that reading starts no paint request of its own.
-QImage onScreen(const TForm1& form)
+QImage onScreen(const tavorlin::qt::TForm1& form)
 {
     const QRect box = form.Paintbox1->geometry();
     return form.screen()
@@ -99,7 +99,7 @@ QImage onScreen(const TForm1& form)
         .convertToFormat(QImage::Format_RGB32);
 }
 
-QImage expectedPresentation(const TForm1& form)
+QImage expectedPresentation(const tavorlin::qt::TForm1& form)
 {
     tavorlin::PixelImage expected;
     tavorlin::composePresentation(form.picture().offScreen().image(),
@@ -109,7 +109,7 @@ QImage expectedPresentation(const TForm1& form)
 
 // What the platform does when a part of a window in view needs its pixels
 // again: it first offers the part as a paint event, then exposes it.
-void exposeWindowPart(TForm1& form, const QRegion& part)
+void exposeWindowPart(tavorlin::qt::TForm1& form, const QRegion& part)
 {
     QWindow* window = form.windowHandle();
     QPaintEvent paint(part);
@@ -147,7 +147,7 @@ QWidget* focusOwner()
 {
     QWidget* focus = QApplication::focusWidget();
     // A spin edit's inner line may hold the focus for it.
-    if (focus && qobject_cast<tavorlin::SpinEdit*>(focus->parentWidget()))
+    if (focus && qobject_cast<tavorlin::qt::SpinEdit*>(focus->parentWidget()))
         return focus->parentWidget();
     return focus;
 }
@@ -193,6 +193,10 @@ private slots:
     void arrowsInRadioGroup();
     void keys_data();
     void keys();
+    void arrowsOnTheButton_data();
+    void arrowsOnTheButton();
+    void labelsLeadNowhere_data();
+    void labelsLeadNowhere();
     void buttonShowsFocus_data();
     void buttonShowsFocus();
 
@@ -292,9 +296,9 @@ void WindowTest::controls()
         QCOMPARE(label->text(), text);
     } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
         QCOMPARE(button->text(), text);
-    } else if (auto* group = qobject_cast<tavorlin::RadioGroup*>(widget)) {
+    } else if (auto* group = qobject_cast<tavorlin::qt::RadioGroup*>(widget)) {
         QCOMPARE(group->title(), text);
-    } else if (auto* spin = qobject_cast<tavorlin::SpinEdit*>(widget)) {
+    } else if (auto* spin = qobject_cast<tavorlin::qt::SpinEdit*>(widget)) {
         QCOMPARE(spin->text(), text);
         QCOMPARE(spin->minimum(), minimum);
         QCOMPARE(spin->maximum(), maximum);
@@ -305,7 +309,7 @@ void WindowTest::controls()
 
 void WindowTest::windowAndFonts()
 {
-    TForm1& form = *form_;
+    tavorlin::qt::TForm1& form = *form_;
     QCOMPARE(form.windowTitle(), QStringLiteral("Tavorlin-Bilder"));
     QCOMPARE(form.size(), QSize(971, 665));
     QVERIFY(!form.windowIcon().isNull());
@@ -363,7 +367,7 @@ void WindowTest::items()
     QFETCH(QString, caption);
     QFETCH(QRect, place);
     QFETCH(bool, selected);
-    tavorlin::RadioGroup& group = *form_->Radiogroup1;
+    tavorlin::qt::RadioGroup& group = *form_->Radiogroup1;
     QCOMPARE(group.count(), int(std::size(cases::Items)));
     const QRadioButton* item = group.item(index);
     QCOMPARE(item->text(), caption);
@@ -647,7 +651,7 @@ void WindowTest::sizeTypedAndRepaintedWhileFocused()
     QFETCH(QRect, shownPart);
     QFETCH(QPoint, shownAt);
     showForm();
-    auto* spin = form_->findChild<tavorlin::SpinEdit*>(field);
+    auto* spin = form_->findChild<tavorlin::qt::SpinEdit*>(field);
     spin->setFocus();
     QTest::keyClick(focusOwner(), Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(QApplication::focusWidget(), typed);
@@ -778,6 +782,61 @@ void WindowTest::keys()
     QVERIFY(form_->isVisible());
     QCOMPARE(form_->Radiogroup1->itemIndex(), 0);
     QCOMPARE(form_->Spin2()->text(), text);
+}
+
+void WindowTest::arrowsOnTheButton_data()
+{
+    QTest::addColumn<int>("key");
+    const char* names[] = {"Up", "Down", "Left", "Right"};
+    for (const cases::Arrow key : cases::ButtonArrows)
+        QTest::newRow(names[int(key)]) << int(qtKey(key));
+}
+
+void WindowTest::arrowsOnTheButton()
+{
+    QFETCH(int, key);
+    showForm();
+    form_->Button1->setFocus();
+    settle();
+    const int before = form_->generationCount();
+    const int selected = form_->Radiogroup1->itemIndex();
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+    settle();
+    QCOMPARE(focusOwner(), form_->Button1);
+    QCOMPARE(form_->Radiogroup1->itemIndex(), selected);
+    QCOMPARE(form_->generationCount(), before);
+}
+
+void WindowTest::labelsLeadNowhere_data()
+{
+    QTest::addColumn<QString>("label");
+    for (const cases::FieldCase& c : cases::Fields)
+        QTest::newRow(c.label) << QString::fromUtf8(c.label);
+}
+
+// A label names its field to assistive tools, and that is all: a click on
+// it, or Alt with a letter of its text, leaves the focus where it is.
+void WindowTest::labelsLeadNowhere()
+{
+    QFETCH(QString, label);
+    showForm();
+    auto* caption = form_->findChild<QLabel*>(label);
+    QVERIFY(caption);
+    QWidget* focus = focusOwner();
+    const int before = form_->generationCount();
+
+    QTest::mouseClick(caption, Qt::LeftButton);
+    QCOMPARE(focusOwner(), focus);
+    for (const QChar letter : caption->text()) {
+        if (!letter.isLetter() || letter.unicode() > 0x7f)
+            continue;
+        const auto key = Qt::Key(Qt::Key_A + (letter.toUpper().unicode() - 'A'));
+        QTest::keyClick(QApplication::focusWidget(), key, Qt::AltModifier);
+        QCOMPARE(focusOwner(), focus);
+    }
+    settle();
+    QCOMPARE(form_->generationCount(), before);
 }
 
 void WindowTest::buttonShowsFocus_data()
@@ -991,7 +1050,7 @@ void WindowTest::exposedPart()
 void WindowTest::errorsAreShownAndTheProgramGoesOn()
 {
     showForm();
-    const std::string fault = cases::errorScenarioFault<TForm1>(
+    const std::string fault = cases::errorScenarioFault<tavorlin::qt::TForm1>(
         *form_,
         [this](cases::ErrorAction action) {
             if (action == cases::ErrorAction::Click)
@@ -1008,7 +1067,7 @@ void WindowTest::errorsAreShownAndTheProgramGoesOn()
 void WindowTest::anErrorWhileTheBoxIsOpenBeeps()
 {
     showForm();
-    const std::string fault = cases::boxOpenFault<TForm1>(*form_, [this] {
+    const std::string fault = cases::boxOpenFault<tavorlin::qt::TForm1>(*form_, [this] {
         QTest::mouseClick(form_->Button1, Qt::LeftButton);
         settle();
     });
@@ -1062,7 +1121,7 @@ void WindowTest::anErrorEscapingAWidgetGoesToItsWindow()
 
 int main(int argc, char** argv)
 {
-    tavorlin::Application app(argc, argv);
+    tavorlin::qt::Application app(argc, argv);
     app.setApplicationDisplayName(QStringLiteral("Tavorlin-Bilder"));
     WindowTest test;
     return QTest::qExec(&test, argc, argv);
