@@ -30,7 +30,7 @@ const QSize FullHd(1920, 1080);
 
 // The window, which stops the run at its first error box: a measurement
 // that went through one would be worthless.
-class MeasuredForm : public TForm1 {
+class MeasuredForm : public tavorlin::qt::TForm1 {
 public:
     void showError(const std::string& /*title*/, const std::string& text) override
     {
@@ -39,9 +39,9 @@ public:
     }
 };
 
-TForm1* form = nullptr;
+tavorlin::qt::TForm1* form = nullptr;
 
-void typeInto(tavorlin::SpinEdit* spin, int value)
+void typeInto(tavorlin::qt::SpinEdit* spin, int value)
 {
     spin->findChild<QLineEdit*>()->setText(QString::number(value));
 }
@@ -186,7 +186,7 @@ int main(int argc, char** argv)
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
 
-    tavorlin::Application app(argc, argv);
+    tavorlin::qt::Application app(argc, argv);
     auto window = std::make_unique<MeasuredForm>();
     form = window.get();
     form->show();
