@@ -40,6 +40,7 @@ SpinEdit::SpinEdit(val parent, const form::SpinEntry& entry)
     input_.set("inputMode", val("numeric"));
     input_.set("spellcheck", val(false));
     setAttribute(input_, "role", val("spinbutton"));
+    setAttribute(input_, "aria-labelledby", val(entry.label->name));
     setAttribute(input_, "aria-valuemin", val(entry.minimum));
     setAttribute(input_, "aria-valuemax", val(entry.maximum));
     describeValue(entry.value, start);

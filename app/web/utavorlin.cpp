@@ -76,13 +76,12 @@ struct TForm1::Builder {
 
     void label(const form::LabelEntry& entry)
     {
-        const int field = form::fieldOf(entry);
         const bool heading = std::string_view(entry.name) == form::PanelHeading;
-        val element = create(field >= 0 ? "label" : heading ? "h2" : "div", window.Panel3, entry.name);
+        // A field's label names it (SpinEdit), but a click on it leads
+        // nowhere, as on the desktop: no label element, which would focus it.
+        val element = create(heading ? "h2" : "div", window.Panel3, entry.name);
         element.set("className", val("label"));
         element.set("textContent", withLineFeeds(entry.text));
-        if (field >= 0)
-            element.set("htmlFor", val(form::Spins[field]->name));
         if (entry.fontPixels != form::PanelFontPixels || entry.bold)
             setFont(element, entry.fontPixels, entry.bold);
         setStyle(element, "color", cssColour(entry.colour));

@@ -82,7 +82,16 @@ test('every control where the table puts it, with its text, range and font', asy
         assert.deepEqual(found, { place: [c.left, c.top, c.width, c.height], caption: c.caption, selected: c.selected });
     }
     for (const { field, label } of cases.fields)
-        assert.equal(await page.evaluate((id) => document.getElementById(id).labels[0]?.id, field), label, field);
+        assert.equal(await page.evaluate((id) => document.getElementById(id).getAttribute('aria-labelledby'), field),
+                     label, field);
+});
+
+test('a click on a field\'s label does not focus the field', async () => {
+    const page = await freshPage();
+    for (const { field, label } of cases.fields) {
+        await page.click(`#${label}`);
+        assert.notEqual(await focused(page), field, label);
+    }
 });
 
 describe('Tab visits the group at its selected item, the button and the fields, and wraps', () => {
