@@ -43,6 +43,7 @@ namespace {
 
 namespace form = tavorlin::form;
 using tavorlin::wide;
+using tavorlin::win32::TForm1;
 
 using FailingForm = tavorlin::test_support::FailingForm<TForm1>;
 namespace cases = tavorlin::test_support;
@@ -484,7 +485,7 @@ TEST_P(ControlTable, ParentPlaceTextAndFont)
             field = i;
     if (field >= 0) {
         // The field and its buttons share the place.
-        const tavorlin::SpinEdit& spin = *form->field(field);
+        const tavorlin::win32::SpinEdit& spin = *form->field(field);
         EXPECT_EQ(classOf(spin.upDown()), UPDOWN_CLASSW);
         const RECT buttons = placeOf(spin.upDown());
         UnionRect(&place, &place, &buttons);
@@ -914,6 +915,41 @@ TEST_P(ArrowWrap, ArrowsMoveTheSelectionAndDraw)
 INSTANTIATE_TEST_SUITE_P(Window, ArrowWrap, testing::ValuesIn(cases::ArrowCases),
                          [](const auto& row) { return std::string(row.param.name); });
 
+class ButtonArrows : public WindowTest, public testing::WithParamInterface<cases::Arrow> {};
+
+TEST_P(ButtonArrows, ChangeNothing)
+{
+    click(item(4));
+    ASSERT_EQ(form->selectedItem(), 4);
+    SetFocus(form->Button1);
+    pump();
+    const int before = form->generationCount();
+    key(virtualKey(GetParam()));
+    EXPECT_EQ(GetFocus(), form->Button1);
+    EXPECT_EQ(form->selectedItem(), 4);
+    for (int i = 0; i < form::Radiogroup1.itemCount; ++i)
+        EXPECT_EQ(SendMessageW(item(i), BM_GETCHECK, 0, 0), i == 4 ? BST_CHECKED : BST_UNCHECKED)
+            << "item " << i;
+    EXPECT_EQ(form->generationCount(), before);
+}
+
+std::string arrowName(const testing::TestParamInfo<cases::Arrow>& row)
+{
+    switch (row.param) {
+    case cases::Arrow::Up:
+        return "Up";
+    case cases::Arrow::Down:
+        return "Down";
+    case cases::Arrow::Left:
+        return "Left";
+    case cases::Arrow::Right:
+        break;
+    }
+    return "Right";
+}
+
+INSTANTIATE_TEST_SUITE_P(Window, ButtonArrows, testing::ValuesIn(cases::ButtonArrows), arrowName);
+
 class EnterAndEscape : public WindowTest, public testing::WithParamInterface<cases::KeyCase> {};
 
 TEST_P(EnterAndEscape, EnterDrawsFromButtonAndGroupBeepsInAField)
@@ -1092,16 +1128,16 @@ TEST_F(WindowTest, AnErrorWhileTheBoxIsOpenBeeps)
 // shown by the window as its own errors are, and the program goes on.
 TEST_F(WindowTest, AnErrorEscapingTheFieldsProcedureGoesToTheWindow)
 {
-    HWND edit = form->Spin1()->edit();
-    form->Spin1()->setStepHandler([](int) { throw std::runtime_error("Zugriffsverletzung"); });
-    SetFocus(edit);
-    pump();
-    key(VK_UP);
+    HWND buttons = form->Spin1()->upDown();
+    form->Spin1()->setReleaseHandler([](bool) { throw std::runtime_error("Zugriffsverletzung"); });
+    RECT client{};
+    GetClientRect(buttons, &client);
+    click(buttons, POINT{client.right / 2, client.bottom / 4});
     ASSERT_EQ(form->errors.size(), 1u);
     EXPECT_EQ(form->errors[0].second, "Zugriffsverletzung.");
-    EXPECT_EQ(form->Spin1()->text(), "40");
+    EXPECT_EQ(form->Spin1()->text(), "41");
     EXPECT_TRUE(IsWindow(form->Form1));
-    EXPECT_EQ(GetFocus(), edit);
+    EXPECT_EQ(GetFocus(), form->Spin1()->edit());
 }
 
 } // namespace
