@@ -484,12 +484,14 @@ void TForm1::showError(const std::string& title, const std::string& text)
 {
     // A task dialog, since a message box's button says the system's own
     // "OK": owned by the window, which takes no input until the box is
-    // closed, and centred over it. Enter, Space on the button and Escape
-    // close it as the button does.
+    // closed, and centred over it. Its one button is the box's cancel button
+    // too, so that Escape presses it wherever the dialog manager looks for
+    // one (Wine's task dialog closes on Escape only so); Enter and Space
+    // press it as the default and focused button.
     const std::wstring caption = wide(title);
     const std::wstring message = wide(text);
     const std::wstring ok = wide(form::OkText);
-    const TASKDIALOG_BUTTON button{IDOK, ok.c_str()};
+    const TASKDIALOG_BUTTON button{IDCANCEL, ok.c_str()};
     TASKDIALOGCONFIG box{};
     box.cbSize = sizeof box;
     box.hwndParent = Form1;
@@ -500,7 +502,7 @@ void TForm1::showError(const std::string& title, const std::string& text)
     box.pszContent = message.c_str();
     box.cButtons = 1;
     box.pButtons = &button;
-    box.nDefaultButton = IDOK;
+    box.nDefaultButton = IDCANCEL;
     if (FAILED(TaskDialogIndirect(&box, nullptr, nullptr, nullptr)))
         throw std::runtime_error("Das Fenster für die Fehlermeldung lässt sich nicht öffnen");
 }

@@ -25,6 +25,7 @@
 #include <ostream>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -547,6 +548,17 @@ TEST_F(WindowTest, EachFieldFollowsItsLabelAndTheItemsTheirFrame)
         EXPECT_EQ(before, form->label(*label)) << c.field;
     }
     EXPECT_EQ(GetWindow(item(0), GW_HWNDPREV), form->Radiogroup1);
+}
+
+// The system's group of the items, which tools that walk a dialog's groups
+// (a screen reader counting "n of 9") see: the items alone, the last one
+// followed by the first, never by "Zeichnen".
+TEST_F(WindowTest, TheSystemsGroupIsTheItemsAlone)
+{
+    const int count = form::Radiogroup1.itemCount;
+    for (int i = 0; i < count; ++i)
+        EXPECT_EQ(GetNextDlgGroupItem(form->Panel3, item(i), FALSE), item((i + 1) % count))
+            << "after item " << i;
 }
 
 TEST_F(WindowTest, DefaultButton)
@@ -1122,6 +1134,75 @@ TEST_F(WindowTest, AnErrorWhileTheBoxIsOpenBeeps)
 {
     const std::string fault = cases::boxOpenFault<TForm1>(*form, [this] { click(form->Button1); });
     EXPECT_EQ(fault, "");
+}
+
+// The real error box: owned by the window, which takes no input while it
+// stands, its one button saying the table's text, and Escape closes it.
+TEST(ErrorBox, ModalToTheWindowItsButtonFromTheTableEscapeClosesIt)
+{
+    TForm1 form;
+    form.show();
+    SetForegroundWindow(form.Form1);
+    struct Seen {
+        bool box = false;
+        bool windowEnabled = true;
+        std::vector<std::wstring> buttons;
+        bool escapeClosed = false;
+    } seen;
+    // The box runs its own loop on this thread: another one looks at it.
+    std::thread looker([&] {
+        HWND box = nullptr;
+        for (int i = 0; i < 200 && !box; ++i) {
+            Sleep(25);
+            std::pair<HWND, HWND*> query{form.Form1, &box};
+            EnumWindows(
+                [](HWND window, LPARAM data) {
+                    auto& [owner, found] = *reinterpret_cast<std::pair<HWND, HWND*>*>(data);
+                    if (IsWindowVisible(window) && GetWindow(window, GW_OWNER) == owner)
+                        *found = window;
+                    return *found ? FALSE : TRUE;
+                },
+                reinterpret_cast<LPARAM>(&query));
+        }
+        if (!box) {
+            // Nothing to look at: whatever the box is, it must not hold the test.
+            for (HWND open = GetForegroundWindow(); open && open != form.Form1; open = nullptr)
+                PostMessageW(open, WM_COMMAND, IDOK, 0);
+            return;
+        }
+        Sleep(200);
+        seen.box = true;
+        seen.windowEnabled = IsWindowEnabled(form.Form1) != FALSE;
+        EnumChildWindows(
+            box,
+            [](HWND child, LPARAM data) {
+                if (classOf(child) == WC_BUTTONW && IsWindowVisible(child))
+                    reinterpret_cast<std::vector<std::wstring>*>(data)->push_back(textOf(child));
+                return TRUE;
+            },
+            reinterpret_cast<LPARAM>(&seen.buttons));
+        SetForegroundWindow(box);
+        INPUT escape[2] = {};
+        for (INPUT& input : escape) {
+            input.type = INPUT_KEYBOARD;
+            input.ki.wVk = VK_ESCAPE;
+        }
+        escape[1].ki.dwFlags = KEYEVENTF_KEYUP;
+        SendInput(2, escape, sizeof(INPUT));
+        for (int i = 0; i < 80 && IsWindow(box); ++i)
+            Sleep(25);
+        seen.escapeClosed = !IsWindow(box);
+        // A box that stays would hold the test for ever.
+        if (!seen.escapeClosed)
+            PostMessageW(box, WM_COMMAND, IDOK, 0);
+    });
+    form.showError("Tavorlin-Bilder", "Nicht genügend Speicher.");
+    looker.join();
+    ASSERT_TRUE(seen.box) << "no box owned by the window";
+    EXPECT_FALSE(seen.windowEnabled);
+    EXPECT_EQ(seen.buttons, std::vector<std::wstring>{wide(form::OkText)});
+    EXPECT_TRUE(seen.escapeClosed);
+    EXPECT_TRUE(IsWindowEnabled(form.Form1));
 }
 
 // What escapes the field's own procedure, outside the window's events, is
