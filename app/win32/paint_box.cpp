@@ -9,7 +9,7 @@
 
 #include <vector>
 
-namespace tavorlin {
+namespace tavorlin::win32 {
 
 namespace {
 
@@ -103,10 +103,6 @@ Size PaintBox::size() const
 
 void PaintBox::showPixels(const PixelImage& image, const Region& area)
 {
-    if (paintDc_) {
-        copyTo(paintDc_, image, area);
-        return;
-    }
     if (!IsWindowVisible(window_))
         return;
     HDC dc = GetDC(window_);
@@ -124,15 +120,10 @@ void PaintBox::paint()
         struct PaintEnd {
             HWND window;
             PAINTSTRUCT& ps;
-            HDC& slot;
-            ~PaintEnd()
-            {
-                slot = nullptr;
-                EndPaint(window, &ps);
-            }
-        } end{window_, ps, paintDc_};
-        paintDc_ = dc;
-        form_.paintRequested(clip);
+            ~PaintEnd() { EndPaint(window, &ps); }
+        } end{window_, ps};
+        const FormCore::Painting painting = form_.paint(clip);
+        copyTo(dc, painting.image, painting.clip);
     }
     form_.paintEnded();
 }
@@ -158,4 +149,4 @@ LRESULT CALLBACK PaintBox::windowProc(HWND window, UINT message, WPARAM wParam, 
     return DefWindowProcW(window, message, wParam, lParam);
 }
 
-} // namespace tavorlin
+} // namespace tavorlin::win32

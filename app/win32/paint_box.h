@@ -15,12 +15,15 @@
 #include <windows.h>
 
 namespace tavorlin {
-
 class FormCore;
+}
+
+namespace tavorlin::win32 {
 
 // Every WM_PAINT is a paint request of the window's core, with the update
-// region as its clip; the core answers with the pixels to show. What it
-// shows and when is PaintBoxCore's business.
+// region as its clip; the core answers with the picture and the clip, which
+// the paint's own device context shows. What it shows and when is
+// PaintBoxCore's business.
 class PaintBox {
 public:
     // What escapes a paint goes to `form` as well.
@@ -30,8 +33,8 @@ public:
 
     HWND handle() const { return window_; }
     Size size() const;
-    // Copies `area` of `image` to the screen now, through the paint under
-    // way or straight onto the window.
+    // Copies `area` of `image`, a picture made outside any paint request,
+    // straight onto the window now; nothing while it is hidden.
     void showPixels(const PixelImage& image, const Region& area);
 
 private:
@@ -40,8 +43,6 @@ private:
 
     HWND window_ = nullptr;
     FormCore& form_;
-    // The device context of the paint under way.
-    HDC paintDc_ = nullptr;
 };
 
-} // namespace tavorlin
+} // namespace tavorlin::win32

@@ -15,7 +15,7 @@
 
 int WINAPI wWinMain(HINSTANCE /*instance*/, HINSTANCE /*previous*/, PWSTR /*commandLine*/, int /*show*/)
 {
-    TForm1 Form1;
+    tavorlin::win32::TForm1 Form1;
     Form1.setEndsProgram(true);
     Form1.show();
     MSG message{};

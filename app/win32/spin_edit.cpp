@@ -1,14 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Tavorlin-Bilder developers
 // SPDX-License-Identifier: MIT
 
-// The spin edit as Win32 controls: its two windows, and the keys and buttons that step.
+// The spin edit as Win32 controls: its two windows, and the up-down buttons' press, hold and release.
 
 #include "spin_edit.h"
 
-#include "form_rules.h"
 #include "wide_text.h"
 
-namespace tavorlin {
+namespace tavorlin::win32 {
 
 SpinEdit::SpinEdit(HWND parent, const form::SpinEntry& entry, int editId, int upDownId, HFONT font)
     : entry_(entry)
@@ -20,14 +19,14 @@ SpinEdit::SpinEdit(HWND parent, const form::SpinEntry& entry, int editId, int up
                             entry.place.left, entry.place.top, entry.place.width, entry.place.height, parent,
                             reinterpret_cast<HMENU>(static_cast<INT_PTR>(editId)), instance, nullptr);
     SendMessageW(edit_, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-    SetWindowSubclass(edit_, editProc, 1, reinterpret_cast<DWORD_PTR>(this));
 
     // Inside the field's right edge; the field gives up that much width.
-    // Without a buddy integer the text stays the user's; steps are ours.
+    // Without a buddy integer the text stays the user's; steps are the window's.
     upDown_ = CreateWindowExW(0, UPDOWN_CLASSW, nullptr,
                               WS_CHILD | WS_VISIBLE | UDS_ALIGNRIGHT | UDS_NOTHOUSANDS, 0, 0, 0, 0, parent,
                               reinterpret_cast<HMENU>(static_cast<INT_PTR>(upDownId)), instance, nullptr);
     SendMessageW(upDown_, UDM_SETBUDDY, reinterpret_cast<WPARAM>(edit_), 0);
+    SetWindowSubclass(upDown_, upDownProc, 1, reinterpret_cast<DWORD_PTR>(this));
     // The control lays its buttons over the field's border; together they
     // keep the field's place.
     RECT buttons{};
@@ -40,9 +39,14 @@ SpinEdit::SpinEdit(HWND parent, const form::SpinEntry& entry, int editId, int up
     MoveWindow(upDown_, right - buttonsWidth, entry.place.top, buttonsWidth, entry.place.height, FALSE);
     SendMessageW(edit_, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN,
                  MAKELPARAM(form::FieldTextMargin, form::FieldTextMargin));
-    // A position that is never at an end, so both buttons always answer.
+    // A position that is never at an end, so both buttons always answer
+    // (the field's text may be out of range, and a step brings it back).
     SendMessageW(upDown_, UDM_SETRANGE32, static_cast<WPARAM>(-1), 1);
     SendMessageW(upDown_, UDM_SETPOS32, 0, 0);
+    // One step each time, from the first repeat to the last: the control's
+    // own acceleration would ask for several.
+    UDACCEL single{0, 1};
+    SendMessageW(upDown_, UDM_SETACCEL, 1, reinterpret_cast<LPARAM>(&single));
 }
 
 std::string SpinEdit::text() const
@@ -58,83 +62,56 @@ void SpinEdit::setText(const std::string& text) { SetWindowTextW(edit_, wide(tex
 
 void SpinEdit::selectAll() { SendMessageW(edit_, EM_SETSEL, 0, -1); }
 
-void SpinEdit::step(int steps)
+StepPhase SpinEdit::stepArrived(int delta)
 {
-    if (stepped_)
-        stepped_(steps);
+    up_ = delta > 0;
+    // The control notifies once inside its button-down and then at each tick
+    // of its repeat timer.
+    return button_ == Button::Holding ? StepPhase::Held : StepPhase::Pressed;
 }
 
-bool SpinEdit::deltaPos(const NMUPDOWN& change)
+LRESULT SpinEdit::upDownMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    step(change.iDelta);
-    return true;
-}
-
-namespace {
-
-FieldKey fieldKey(WPARAM key)
-{
-    switch (key) {
-    case VK_UP:
-        return FieldKey::Up;
-    case VK_DOWN:
-        return FieldKey::Down;
-    case VK_LEFT:
-        return FieldKey::Left;
-    case VK_RIGHT:
-        return FieldKey::Right;
-    case VK_PRIOR:
-        return FieldKey::PageUp;
-    case VK_NEXT:
-        return FieldKey::PageDown;
-    case VK_RETURN:
-        return FieldKey::Enter;
+    switch (message) {
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK: {
+        button_ = Button::Pressing;
+        const LRESULT result = DefSubclassProc(window, message, wParam, lParam);
+        // The control holds the pointer while a button is down.
+        button_ = GetCapture() == window ? Button::Holding : Button::Free;
+        return result;
+    }
+    case WM_LBUTTONUP:
+    case WM_CAPTURECHANGED: {
+        const LRESULT result = DefSubclassProc(window, message, wParam, lParam);
+        if (button_ != Button::Free) {
+            button_ = Button::Free;
+            if (released_)
+                released_(up_);
+        }
+        return result;
+    }
     default:
-        return FieldKey::Other;
+        return DefSubclassProc(window, message, wParam, lParam);
     }
 }
 
-} // namespace
-
-bool SpinEdit::keyTaken(UINT message, WPARAM wParam)
-{
-    // Characters come apart from their keys, as WM_CHAR (WM_SYSCHAR with Alt).
-    KeyInField rule{KeyEffect::Edit, 0};
-    if (message == WM_KEYDOWN)
-        rule = keyInField(fieldKey(wParam), false);
-    else if (message == WM_CHAR)
-        rule = keyInField(wParam == '\r' || wParam == '\n' ? FieldKey::Enter : FieldKey::Character, false);
-    switch (rule.effect) {
-    case KeyEffect::Step:
-        step(rule.steps);
-        return true;
-    case KeyEffect::Nothing:
-        return true;
-    case KeyEffect::Window:
-        // The window has had its key already; the character would only beep.
-        return message == WM_CHAR;
-    case KeyEffect::Edit:
-        break;
-    }
-    return false;
-}
-
-LRESULT CALLBACK SpinEdit::editProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR /*id*/,
-                                    DWORD_PTR self)
+LRESULT CALLBACK SpinEdit::upDownProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
+                                      UINT_PTR /*id*/, DWORD_PTR self)
 {
     auto* spin = reinterpret_cast<SpinEdit*>(self);
-    if (message == WM_NCDESTROY)
-        RemoveWindowSubclass(window, editProc, 1);
+    if (message == WM_NCDESTROY) {
+        RemoveWindowSubclass(window, upDownProc, 1);
+        return DefSubclassProc(window, message, wParam, lParam);
+    }
     // Nothing may cross into the system.
     try {
-        if (spin->keyTaken(message, wParam))
-            return 0;
+        return spin->upDownMessage(window, message, wParam, lParam);
     } catch (...) {
         if (spin->escaped_)
             spin->escaped_(std::current_exception());
         return 0;
     }
-    return DefSubclassProc(window, message, wParam, lParam);
 }
 
-} // namespace tavorlin
+} // namespace tavorlin::win32

@@ -6,6 +6,7 @@
 // The spin edit as Win32 controls: an edit with an up-down control inside its right edge.
 
 #include "form.h"
+#include "input_map.h"
 
 #include <exception>
 #include <functional>
@@ -18,12 +19,15 @@
 
 #include <commctrl.h>
 
-namespace tavorlin {
+namespace tavorlin::win32 {
 
 // The edit takes any text; the window reads it when a generation needs it.
-// A step request, by the arrow keys or the small buttons, is reported through
-// the step handler; the window sets the text. What escapes the edit's own
-// procedure goes to the escape handler.
+// The up-down control's buttons never change its position (the window
+// answers each UDN_DELTAPOS): they step once per press and once per repeat
+// of a held button, at the control's own rate and without speeding up. This
+// part follows the buttons' press, hold and release, which the notification
+// alone does not tell. What escapes the up-down's procedure goes to the
+// escape handler.
 class SpinEdit {
 public:
     SpinEdit(HWND parent, const form::SpinEntry& entry, int editId, int upDownId, HFONT font);
@@ -38,25 +42,27 @@ public:
     void setText(const std::string& text);
     void selectAll();
 
-    // Gets each request of `steps` steps, up (> 0) or down (< 0).
-    void setStepHandler(std::function<void(int steps)> handler) { stepped_ = std::move(handler); }
+    // Where the up-down's button is in its press, for the UDN_DELTAPOS now
+    // arriving, whose change `delta` it notes.
+    StepPhase stepArrived(int delta);
+    // Gets the button let go (or its hold broken off): the up one or not.
+    void setReleaseHandler(std::function<void(bool up)> handler) { released_ = std::move(handler); }
     void setEscapeHandler(std::function<void(std::exception_ptr)> handler) { escaped_ = std::move(handler); }
-    // The up-down control's notification; true: the control keeps its own
-    // position, which means nothing here.
-    bool deltaPos(const NMUPDOWN& change);
 
 private:
-    static LRESULT CALLBACK editProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
-                                     DWORD_PTR self);
-    void step(int steps);
-    // What the field's rule makes of a key message; true: it is taken here.
-    bool keyTaken(UINT message, WPARAM wParam);
+    static LRESULT CALLBACK upDownProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
+                                       DWORD_PTR self);
+    LRESULT upDownMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+    enum class Button { Free, Pressing, Holding };
 
     const form::SpinEntry& entry_;
     HWND edit_ = nullptr;
     HWND upDown_ = nullptr;
-    std::function<void(int)> stepped_;
+    Button button_ = Button::Free;
+    bool up_ = false;
+    std::function<void(bool)> released_;
     std::function<void(std::exception_ptr)> escaped_;
 };
 
-} // namespace tavorlin
+} // namespace tavorlin::win32

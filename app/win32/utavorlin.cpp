@@ -18,17 +18,13 @@
 #include <algorithm>
 #include <iterator>
 #include <optional>
+#include <stdexcept>
 #include <string_view>
 #include <utility>
 
-namespace form = tavorlin::form;
-using tavorlin::wide;
+namespace tavorlin::win32 {
 
 namespace {
-
-// Inside TForm1 the name `tavorlin` is the panel; there the program's
-// namespace goes by this one.
-namespace program = tavorlin;
 
 constexpr const wchar_t* FormClassName = L"TForm1";
 constexpr const wchar_t* PanelClassName = L"TPanel";
@@ -116,20 +112,6 @@ HWND createPanel(HWND parent, HBRUSH brush, DWORD extraStyle)
     return panel;
 }
 
-std::optional<form::Arrow> arrowOf(WPARAM key)
-{
-    static constexpr std::pair<WPARAM, form::Arrow> arrows[] = {
-        {VK_UP, form::Arrow::Up},
-        {VK_DOWN, form::Arrow::Down},
-        {VK_LEFT, form::Arrow::Left},
-        {VK_RIGHT, form::Arrow::Right},
-    };
-    for (const auto& [system, ours] : arrows)
-        if (system == key)
-            return ours;
-    return std::nullopt;
-}
-
 void moveTo(HWND window, const form::Place& place)
 {
     MoveWindow(window, place.left, place.top, place.width, place.height, TRUE);
@@ -138,10 +120,25 @@ void moveTo(HWND window, const form::Place& place)
 } // namespace
 
 // Identifiers of every field and item fit between their first and the next range.
-static_assert(TForm1::IdFirstField + tavorlin::form::FieldCount <= TForm1::IdFirstUpDown);
-static_assert(TForm1::IdFirstItem + tavorlin::form::Radiogroup1.itemCount <= TForm1::IdFirstField);
+static_assert(TForm1::IdFirstField + form::FieldCount <= TForm1::IdFirstUpDown);
+static_assert(TForm1::IdFirstItem + form::Radiogroup1.itemCount <= TForm1::IdFirstField);
 
-TForm1::TForm1() : FormCore(*this, program::processRandom())
+namespace {
+
+// The work area (the screen without its task bars) of the primary monitor,
+// where the system starts programs.
+RECT primaryWorkArea()
+{
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    if (!GetMonitorInfoW(MonitorFromPoint(POINT{0, 0}, MONITOR_DEFAULTTOPRIMARY), &monitor))
+        SystemParametersInfoW(SPI_GETWORKAREA, 0, &monitor.rcWork, 0);
+    return monitor.rcWork;
+}
+
+} // namespace
+
+TForm1::TForm1() : FormCore(*this, processRandom())
 {
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_UPDOWN_CLASS | ICC_TAB_CLASSES};
     InitCommonControlsEx(&controls);
@@ -150,8 +147,9 @@ TForm1::TForm1() : FormCore(*this, program::processRandom())
     // The client area it was designed with; the frame is the system's.
     RECT outer{0, 0, form::ClientWidth, form::ClientHeight};
     AdjustWindowRectEx(&outer, FormStyle, FALSE, 0);
+    const RECT work = primaryWorkArea();
     const form::Point at =
-        form::firstShowPosition(0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
+        form::firstShowPosition(work.left, work.top, work.right - work.left, work.bottom - work.top);
     Form1 = CreateWindowExW(WS_EX_CONTROLPARENT, FormClassName, wide(form::Title).c_str(), FormStyle, at.x,
                             at.y, outer.right - outer.left, outer.bottom - outer.top, nullptr, nullptr,
                             instance(), this);
@@ -196,7 +194,8 @@ void TForm1::createControls()
         void field(int index) { window.createField(index); }
     } builder{*this};
     form::buildPanel3(builder);
-    activationFocus_ = ActivationFocus(controls_.focusTarget(form::FirstFocus, selectedItem()));
+    // Before any event the group's selected item is the table's.
+    activationFocus_ = ActivationFocus(controls_.focusTarget(form::FirstFocus, form::Radiogroup1.selected));
 }
 
 HFONT TForm1::font(int pixels, bool bold)
@@ -245,8 +244,10 @@ void TForm1::createRadioGroup()
     for (int i = 0; i < group.itemCount; ++i) {
         // The items are Panel3's children, like the frame drawn around them.
         const form::Place at = group.itemPlace(i);
-        // The first item starts the group the dialog manager keeps together.
-        DWORD style = WS_CHILD | WS_VISIBLE | BS_AUTORADIOBUTTON;
+        // The first item starts the group the system keeps together. Checked
+        // by the window alone (markSelected), never by the item itself;
+        // reporting its focus, as every control of the table does.
+        DWORD style = WS_CHILD | WS_VISIBLE | BS_RADIOBUTTON | BS_NOTIFY;
         if (i == 0)
             style |= WS_GROUP;
         HWND item = CreateWindowExW(0, WC_BUTTONW, wide(form::itemCaption(i)).c_str(), style,
@@ -267,8 +268,9 @@ void TForm1::createButton()
     const DWORD kind =
         std::string_view(form::Button1.name) == form::DefaultButton ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON;
     Button1 = CreateWindowExW(0, WC_BUTTONW, wide(form::Button1.text).c_str(),
-                              WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_GROUP | kind, button.left, button.top,
-                              button.width, button.height, Panel3, idOf(IdButton1), instance(), nullptr);
+                              WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_GROUP | BS_NOTIFY | kind, button.left,
+                              button.top, button.width, button.height, Panel3, idOf(IdButton1), instance(),
+                              nullptr);
     controls_.addButton(Button1);
     SendMessageW(Button1, WM_SETFONT, reinterpret_cast<WPARAM>(font(form::PanelFontPixels, false)), FALSE);
 }
@@ -279,7 +281,9 @@ void TForm1::createField(int index)
     auto& spin = fields_.at(static_cast<std::size_t>(index));
     spin = std::make_unique<SpinEdit>(Panel3, entry, IdFirstField + index, IdFirstUpDown + index,
                                       font(form::PanelFontPixels, false));
-    spin->setStepHandler([this, index](int steps) { fieldStepped(index, steps); });
+    spin->setReleaseHandler([this, index](bool up) {
+        deliver(stepReleased(controls_.targetOf(field(index)->upDown()), up, focus()));
+    });
     spin->setEscapeHandler([this](std::exception_ptr error) { errorEscaped(error); });
     // The edit first: it takes the focus.
     controls_.addField(index, spin->edit());
@@ -324,10 +328,10 @@ HWND TForm1::label(const form::LabelEntry& entry) const
     return labels_.at(static_cast<std::size_t>(form::indexOf(entry)));
 }
 
-TForm1::SpinEdit* TForm1::Spin1() const { return field(form::indexOf(form::Spin1)); }
-TForm1::SpinEdit* TForm1::Spin2() const { return field(form::indexOf(form::Spin2)); }
-TForm1::SpinEdit* TForm1::Spin3() const { return field(form::indexOf(form::Spin3)); }
-TForm1::SpinEdit* TForm1::Spin4() const { return field(form::indexOf(form::Spin4)); }
+SpinEdit* TForm1::Spin1() const { return field(form::indexOf(form::Spin1)); }
+SpinEdit* TForm1::Spin2() const { return field(form::indexOf(form::Spin2)); }
+SpinEdit* TForm1::Spin3() const { return field(form::indexOf(form::Spin3)); }
+SpinEdit* TForm1::Spin4() const { return field(form::indexOf(form::Spin4)); }
 HWND TForm1::Label1() const { return label(form::Label1); }
 HWND TForm1::Label2() const { return label(form::Label2); }
 HWND TForm1::Label3() const { return label(form::Label3); }
@@ -354,50 +358,85 @@ bool TForm1::dialogMessage(MSG& message)
     }
 }
 
+Target TForm1::focus() const { return controls_.targetOf(GetFocus()); }
+
+Outcome TForm1::deliver(const Input& event)
+{
+    if (takenDown_)
+        return Outcome::ToControl;
+    const Outcome outcome = input(event);
+    if (outcome == Outcome::Repaint && Paintbox1)
+        InvalidateRect(Paintbox1->handle(), nullptr, FALSE);
+    return outcome;
+}
+
+bool TForm1::obey(Outcome outcome, MSG& message)
+{
+    switch (outcome) {
+    case Outcome::ToControl:
+        return false;
+    case Outcome::ToWindow:
+        // The control's own procedure never sees it; the system's default
+        // handling does (a child's passes the wheel on to its parent), and
+        // the key's characters follow it there.
+        TranslateMessage(&message);
+        DefWindowProcW(message.hwnd, message.message, message.wParam, message.lParam);
+        return true;
+    case Outcome::Taken:
+    case Outcome::Repaint:
+        break;
+    }
+    return true;
+}
+
 bool TForm1::takeMessage(MSG& message)
 {
-    // Enter is the window's to decide, wherever the focus is.
-    if (message.message == WM_KEYDOWN && message.wParam == VK_RETURN) {
-        enterPressed(controls_.focusOf(GetFocus()));
-        return true;
+    const Message raw{message.message, message.wParam, message.lParam};
+    if (const std::optional<Input> acted = userActed(raw))
+        deliver(*acted);
+    switch (message.message) {
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN: {
+        KeyState keys;
+        keys.shift = GetKeyState(VK_SHIFT) < 0;
+        keys.ctrl = GetKeyState(VK_CONTROL) < 0;
+        // A key that types nothing printable maps to a control character or none.
+        keys.typesCharacter =
+            (MapVirtualKeyW(static_cast<UINT>(message.wParam), MAPVK_VK_TO_CHAR) & 0x7fffffff) >= L' ';
+        const std::optional<Input> key = keyInput(raw, keys, controls_.targetOf(message.hwnd), focus());
+        // The keyboard is in use: the controls show where the focus is, as
+        // they do where the dialog manager moves it.
+        SendMessageW(Form1, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
+        characters_ = key ? deliver(*key) : Outcome::ToControl;
+        return obey(characters_, message);
     }
-    if (arrowOnItem(message) || wheelOverField(message))
-        return true;
-    return IsDialogMessageW(Form1, &message) != FALSE;
-}
-
-bool TForm1::arrowOnItem(const MSG& message)
-{
-    if (message.message != WM_KEYDOWN)
+    case WM_CHAR:
+    case WM_SYSCHAR:
+    case WM_DEADCHAR:
+    case WM_SYSDEADCHAR:
+        // A key's characters come after it, where its outcome sent it.
+        return obey(characters_, message);
+    case WM_MOUSEWHEEL: {
+        // The system sends the wheel to the focus, or to the window under
+        // the pointer; it turns over the one under the pointer.
+        const POINT pointer{GET_X_LPARAM(message.lParam), GET_Y_LPARAM(message.lParam)};
+        const std::optional<Input> wheel =
+            wheelInput(raw, controls_.targetOf(WindowFromPoint(pointer)), focus());
+        return wheel && obey(deliver(*wheel), message);
+    }
+    default:
         return false;
-    const int from = controls_.itemOf(message.hwnd);
-    const std::optional<form::Arrow> arrow = arrowOf(message.wParam);
-    if (from < 0 || !arrow)
-        return false;
-    itemArrowPressed(from, *arrow);
-    return true;
-}
-
-bool TForm1::wheelOverField(const MSG& message)
-{
-    if (message.message != WM_MOUSEWHEEL)
-        return false;
-    // The system sends the wheel to the focus or to the window under the
-    // pointer; either way the common controls would step by it themselves.
-    if (controls_.fieldOf(message.hwnd) < 0)
-        return false;
-    const POINT pointer{GET_X_LPARAM(message.lParam), GET_Y_LPARAM(message.lParam)};
-    const int under = controls_.fieldOf(WindowFromPoint(pointer));
-    const int focused = controls_.fieldOf(GetFocus());
-    static_assert(form::WheelNotch == WHEEL_DELTA, "the system counts a notch as the window's rules do");
-    if (under >= 0 && form::wheelSteps(under == focused))
-        fieldWheeled(focused, GET_WHEEL_DELTA_WPARAM(message.wParam));
-    return true;
+    }
 }
 
 std::string TForm1::fieldText(int index) const { return field(index)->text(); }
 
-void TForm1::setFieldText(int index, const std::string& text) { field(index)->setText(text); }
+void TForm1::setFieldText(int index, const std::string& text)
+{
+    settingText_ = true;
+    field(index)->setText(text);
+    settingText_ = false;
+}
 
 void TForm1::selectFieldText(int index) { field(index)->selectAll(); }
 
@@ -413,19 +452,62 @@ void TForm1::markSelected(int item)
     }
 }
 
-void TForm1::focusItem(int item) { SetFocus(controls_.item(item)); }
+void TForm1::focusControl(const Target& target)
+{
+    HWND to = controls_.focusTarget(target);
+    if (!to)
+        return;
+    SetFocus(to);
+    // An edit that gets the focus shows its text selected, as where the
+    // dialog manager moves the focus to it (DLGC_HASSETSEL).
+    if (SendMessageW(to, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL)
+        SendMessageW(to, EM_SETSEL, 0, -1);
+}
+
+void TForm1::revealControl(const Target& /*target*/)
+{
+    // The client area shows every control and never scrolls.
+}
+
+void TForm1::describeFieldValue(int /*field*/, int /*value*/, const std::string& /*text*/)
+{
+    // Tools read an edit's window text as its value, through the system's
+    // own proxy for the control, and the edit always holds the text. What
+    // the standard controls cannot carry: the value as a number with the
+    // field's range (the up-down control's position is a fixed stand-in that
+    // keeps both buttons answering, not the value), and a description.
+}
 
 void TForm1::beep() { MessageBeep(MB_OK); }
 
 void TForm1::showError(const std::string& title, const std::string& text)
 {
-    // Owned by the window, which takes no input until OK.
-    MessageBoxW(Form1, wide(text).c_str(), wide(title).c_str(), MB_OK | MB_ICONERROR | MB_APPLMODAL);
+    // A task dialog, since a message box's button says the system's own
+    // "OK": owned by the window, which takes no input until the box is
+    // closed, and centred over it. Its one button is the box's cancel button
+    // too, so that Escape presses it wherever the dialog manager looks for
+    // one (Wine's task dialog closes on Escape only so); Enter and Space
+    // press it as the default and focused button.
+    const std::wstring caption = wide(title);
+    const std::wstring message = wide(text);
+    const std::wstring ok = wide(form::OkText);
+    const TASKDIALOG_BUTTON button{IDCANCEL, ok.c_str()};
+    TASKDIALOGCONFIG box{};
+    box.cbSize = sizeof box;
+    box.hwndParent = Form1;
+    box.hInstance = instance();
+    box.dwFlags = TDF_ALLOW_DIALOG_CANCELLATION | TDF_POSITION_RELATIVE_TO_WINDOW;
+    box.pszWindowTitle = caption.c_str();
+    box.pszMainIcon = TD_ERROR_ICON;
+    box.pszContent = message.c_str();
+    box.cButtons = 1;
+    box.pButtons = &button;
+    box.nDefaultButton = IDCANCEL;
+    if (FAILED(TaskDialogIndirect(&box, nullptr, nullptr, nullptr)))
+        throw std::runtime_error("Das Fenster für die Fehlermeldung lässt sich nicht öffnen");
 }
 
-std::uint32_t TForm1::clockSeed() const { return program::clockSeed(); }
-
-TForm1::Size TForm1::paintBoxSize() const { return Paintbox1 ? Paintbox1->size() : Size{}; }
+Size TForm1::paintBoxSize() const { return Paintbox1 ? Paintbox1->size() : Size{}; }
 
 void TForm1::showPixels(const PixelImage& image, const Region& area)
 {
@@ -456,27 +538,19 @@ void TForm1::arrange()
     moveTo(Paintbox1->handle(), at.paintbox1);
 }
 
-void TForm1::command(HWND control, int id, int code)
-{
-    if (id == IdButton1 && code == BN_CLICKED) {
-        buttonClicked();
-    } else if (const int item = controls_.itemOf(control);
-               item >= 0 && (code == BN_CLICKED || code == BN_DOUBLECLICKED)) {
-        // The item also reports getting the focus by the arrow keys.
-        itemChosen(item);
-    } else if (code == EN_KILLFOCUS) {
-        if (const int index = controls_.fieldOf(control); index >= 0)
-            fieldLeft(index);
-    }
-    // Escape arrives as IDCANCEL and does nothing.
-}
-
 LRESULT TForm1::notify(const NMHDR& header)
 {
-    if (header.code == UDN_DELTAPOS) {
-        const int index = controls_.fieldOf(header.hwndFrom);
-        if (index >= 0)
-            return field(index)->deltaPos(reinterpret_cast<const NMUPDOWN&>(header)) ? 1 : 0;
+    if (header.code != UDN_DELTAPOS)
+        return 0;
+    for (const auto& spin : fields_) {
+        if (spin->upDown() != header.hwndFrom)
+            continue;
+        const int delta = reinterpret_cast<const NMUPDOWN&>(header).iDelta;
+        const StepPhase phase = spin->stepArrived(delta);
+        const Outcome outcome =
+            deliver(stepInput(phase, delta, controls_.targetOf(header.hwndFrom), focus()));
+        // Nonzero keeps the control's position, which means nothing here.
+        return outcome == Outcome::ToControl ? 0 : 1;
     }
     return 0;
 }
@@ -496,6 +570,9 @@ LRESULT TForm1::handle(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
     case WM_SIZE:
+        if (const std::optional<Input> restored = sizeInput(wParam, minimised_))
+            deliver(*restored);
+        minimised_ = wParam == SIZE_MINIMIZED;
         arrange();
         return 0;
     case WM_GETMINMAXINFO: {
@@ -508,18 +585,18 @@ LRESULT TForm1::handle(UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     }
     case WM_COMMAND:
-        command(reinterpret_cast<HWND>(lParam), LOWORD(wParam), HIWORD(wParam));
+        // What setting a field's text reports is no edit of the user's.
+        if (settingText_)
+            return 0;
+        if (const std::optional<Input> event =
+                commandInput(HIWORD(wParam), controls_.targetOf(reinterpret_cast<HWND>(lParam)), focus()))
+            deliver(*event);
         return 0;
     case WM_NOTIFY:
         return notify(*reinterpret_cast<const NMHDR*>(lParam));
     case WM_CTLCOLORSTATIC:
     case WM_CTLCOLORBTN:
         return controlColour(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
-    case DM_GETDEFID:
-        // A plain window answers for the default button itself, so that
-        // Enter finds it.
-        return MAKELRESULT(GetDlgCtrlID(controls_.focusTarget(form::DefaultButton, selectedItem())),
-                           DC_HASDEFID);
     case WM_ACTIVATE:
         if (LOWORD(wParam) == WA_INACTIVE) {
             HWND focus = GetFocus();
@@ -532,6 +609,9 @@ LRESULT TForm1::handle(UINT message, WPARAM wParam, LPARAM lParam)
             SetFocus(focus);
         return 0;
     case WM_DESTROY:
+        // Sent before any control goes: what they report as they go (a
+        // field losing the focus) reaches nothing.
+        takenDown_ = true;
         if (endsProgram_)
             PostQuitMessage(0);
         return 0;
@@ -560,3 +640,5 @@ LRESULT CALLBACK TForm1::windowProc(HWND window, UINT message, WPARAM wParam, LP
         return 0;
     }
 }
+
+} // namespace tavorlin::win32

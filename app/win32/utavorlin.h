@@ -9,6 +9,7 @@
 #include "control_lookup.h"
 #include "form_core.h"
 #include "front_end.h"
+#include "input_map.h"
 #include "paint_box.h"
 #include "spin_edit.h"
 
@@ -20,27 +21,22 @@
 #endif
 #include <windows.h>
 
-// The controls of the control table as native common controls; what they
-// start is FormCore's.
+namespace tavorlin::win32 {
+
+// The controls of the control table as native common controls. Each of their
+// messages becomes an input of FormCore (input_map.h), and the window does
+// with the message what the outcome says.
 //
 // The unit (utavorlin), the class (TForm1) and the controls keep the names
 // the window was designed with; docs/design.md has the glossary, and
 // app/common/form.h says why they stay. One of them, the panel `tavorlin`,
 // is also the program's namespace: inside TForm1 the name means the panel,
-// and the types below name the window's parts without it.
-class TForm1 : public tavorlin::FrontEnd, public tavorlin::FormCore {
+// and the window's parts are named without it.
+class TForm1 : public FrontEnd, public FormCore {
 public:
-    using PaintBox = tavorlin::PaintBox;
-    using SpinEdit = tavorlin::SpinEdit;
-    using LabelEntry = tavorlin::form::LabelEntry;
-    using PanelEntry = tavorlin::form::PanelEntry;
-    using Focus = tavorlin::form::Focus;
-    using PixelImage = tavorlin::PixelImage;
-    using Region = tavorlin::Region;
-    using Size = tavorlin::Size;
-    using ActivationFocus = tavorlin::ActivationFocus<HWND>;
+    using ActivationFocus = ::tavorlin::ActivationFocus<HWND>;
 
-    // Control identifiers; the default button's is what DM_GETDEFID answers.
+    // Control identifiers.
     enum : int {
         IdButton1 = 100,
         IdPaintbox1 = 101,
@@ -58,9 +54,9 @@ public:
 
     // Shows the window where it first belongs.
     void show();
-    // What the window takes from the message loop before its controls do:
-    // Tab, the arrow keys in the radio group, Enter and Escape, and the
-    // wheel over the fields. True when the message was handled.
+    // What the window takes from the message loop before it translates and
+    // dispatches a message: keys and the wheel, which go to FormCore before
+    // any control has them. True when the message was dealt with here.
     bool dialogMessage(MSG& message);
     // Ends the message loop when the window is closed.
     void setEndsProgram(bool ends) { endsProgram_ = ends; }
@@ -77,7 +73,7 @@ public:
     // The fields in the order of form::Spins, the labels of form::Labels and
     // the group's items.
     SpinEdit* field(int index) const { return fields_.at(static_cast<std::size_t>(index)).get(); }
-    HWND label(const LabelEntry& entry) const;
+    HWND label(const form::LabelEntry& entry) const;
     const std::vector<HWND>& Items() const { return items_; }
     // The tooltips of the items and the paint box, each a tool of this one
     // control.
@@ -97,10 +93,11 @@ public:
     void setFieldText(int field, const std::string& text) override;
     void selectFieldText(int field) override;
     void markSelected(int item) override;
-    void focusItem(int item) override;
+    void focusControl(const Target& target) override;
+    void revealControl(const Target& target) override;
+    void describeFieldValue(int field, int value, const std::string& text) override;
     void beep() override;
     void showError(const std::string& title, const std::string& text) override;
-    std::uint32_t clockSeed() const override;
     Size paintBoxSize() const override;
     void showPixels(const PixelImage& image, const Region& area) override;
     void describePicture(const std::string& text, bool announce) override;
@@ -108,20 +105,25 @@ public:
 private:
     static LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
-    void command(HWND control, int id, int code);
     LRESULT notify(const NMHDR& header);
     LRESULT controlColour(HDC dc, HWND control);
     void createControls();
     void createRadioGroup();
     void createButton();
     void createField(int index);
-    HWND createLabel(const LabelEntry& entry);
+    HWND createLabel(const form::LabelEntry& entry);
     void addTooltip(HWND tool, const std::string& text);
     void arrange();
     bool takeMessage(MSG& message);
-    bool arrowOnItem(const MSG& message);
-    bool wheelOverField(const MSG& message);
-    HBRUSH panelBrush(const PanelEntry& panel);
+    // Passes an input to FormCore, unless the window is being taken down,
+    // and has the paint box painted anew where the outcome says so.
+    Outcome deliver(const Input& event);
+    // The message loop's part of an outcome: true where the loop neither
+    // translates nor dispatches the message.
+    bool obey(Outcome outcome, MSG& message);
+    // Where the keyboard focus is, as a target.
+    Target focus() const;
+    HBRUSH panelBrush(const form::PanelEntry& panel);
     // The form's face at this height, made once.
     HFONT font(int pixels, bool bold);
 
@@ -136,9 +138,19 @@ private:
     std::vector<std::unique_ptr<SpinEdit>> fields_;
     std::vector<HWND> items_;
     HWND tooltips_ = nullptr;
-    // The windows of the table's controls that take the focus; a field's
-    // edit and its up-down control.
-    tavorlin::ControlLookup<HWND> controls_;
+    // The windows of the table's controls; a field's edit and its up-down
+    // control.
+    ControlLookup<HWND> controls_;
     ActivationFocus activationFocus_{nullptr};
     bool endsProgram_ = false;
+    // What the characters of the last key pressed go to: the control, or,
+    // where that key was not the control's, the window.
+    Outcome characters_ = Outcome::ToControl;
+    // A field's text being set by the window, whose report is no edit.
+    bool settingText_ = false;
+    bool minimised_ = false;
+    // From WM_DESTROY on, the controls' last reports reach nothing.
+    bool takenDown_ = false;
 };
+
+} // namespace tavorlin::win32

@@ -49,7 +49,7 @@ protected:
         return result;
     }
 
-    TForm1 window;
+    tavorlin::win32::TForm1 window;
 };
 
 TEST_P(FieldFit, WidestAndStartValueShowWhole)

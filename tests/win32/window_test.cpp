@@ -25,6 +25,7 @@
 #include <ostream>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -43,6 +44,7 @@ namespace {
 
 namespace form = tavorlin::form;
 using tavorlin::wide;
+using tavorlin::win32::TForm1;
 
 using FailingForm = tavorlin::test_support::FailingForm<TForm1>;
 namespace cases = tavorlin::test_support;
@@ -484,7 +486,7 @@ TEST_P(ControlTable, ParentPlaceTextAndFont)
             field = i;
     if (field >= 0) {
         // The field and its buttons share the place.
-        const tavorlin::SpinEdit& spin = *form->field(field);
+        const tavorlin::win32::SpinEdit& spin = *form->field(field);
         EXPECT_EQ(classOf(spin.upDown()), UPDOWN_CLASSW);
         const RECT buttons = placeOf(spin.upDown());
         UnionRect(&place, &place, &buttons);
@@ -546,6 +548,17 @@ TEST_F(WindowTest, EachFieldFollowsItsLabelAndTheItemsTheirFrame)
         EXPECT_EQ(before, form->label(*label)) << c.field;
     }
     EXPECT_EQ(GetWindow(item(0), GW_HWNDPREV), form->Radiogroup1);
+}
+
+// The system's group of the items, which tools that walk a dialog's groups
+// (a screen reader counting "n of 9") see: the items alone, the last one
+// followed by the first, never by "Zeichnen".
+TEST_F(WindowTest, TheSystemsGroupIsTheItemsAlone)
+{
+    const int count = form::Radiogroup1.itemCount;
+    for (int i = 0; i < count; ++i)
+        EXPECT_EQ(GetNextDlgGroupItem(form->Panel3, item(i), FALSE), item((i + 1) % count))
+            << "after item " << i;
 }
 
 TEST_F(WindowTest, DefaultButton)
@@ -914,6 +927,41 @@ TEST_P(ArrowWrap, ArrowsMoveTheSelectionAndDraw)
 INSTANTIATE_TEST_SUITE_P(Window, ArrowWrap, testing::ValuesIn(cases::ArrowCases),
                          [](const auto& row) { return std::string(row.param.name); });
 
+class ButtonArrows : public WindowTest, public testing::WithParamInterface<cases::Arrow> {};
+
+TEST_P(ButtonArrows, ChangeNothing)
+{
+    click(item(4));
+    ASSERT_EQ(form->selectedItem(), 4);
+    SetFocus(form->Button1);
+    pump();
+    const int before = form->generationCount();
+    key(virtualKey(GetParam()));
+    EXPECT_EQ(GetFocus(), form->Button1);
+    EXPECT_EQ(form->selectedItem(), 4);
+    for (int i = 0; i < form::Radiogroup1.itemCount; ++i)
+        EXPECT_EQ(SendMessageW(item(i), BM_GETCHECK, 0, 0), i == 4 ? BST_CHECKED : BST_UNCHECKED)
+            << "item " << i;
+    EXPECT_EQ(form->generationCount(), before);
+}
+
+std::string arrowName(const testing::TestParamInfo<cases::Arrow>& row)
+{
+    switch (row.param) {
+    case cases::Arrow::Up:
+        return "Up";
+    case cases::Arrow::Down:
+        return "Down";
+    case cases::Arrow::Left:
+        return "Left";
+    case cases::Arrow::Right:
+        break;
+    }
+    return "Right";
+}
+
+INSTANTIATE_TEST_SUITE_P(Window, ButtonArrows, testing::ValuesIn(cases::ButtonArrows), arrowName);
+
 class EnterAndEscape : public WindowTest, public testing::WithParamInterface<cases::KeyCase> {};
 
 TEST_P(EnterAndEscape, EnterDrawsFromButtonAndGroupBeepsInAField)
@@ -1088,20 +1136,89 @@ TEST_F(WindowTest, AnErrorWhileTheBoxIsOpenBeeps)
     EXPECT_EQ(fault, "");
 }
 
+// The real error box: owned by the window, which takes no input while it
+// stands, its one button saying the table's text, and Escape closes it.
+TEST(ErrorBox, ModalToTheWindowItsButtonFromTheTableEscapeClosesIt)
+{
+    TForm1 form;
+    form.show();
+    SetForegroundWindow(form.Form1);
+    struct Seen {
+        bool box = false;
+        bool windowEnabled = true;
+        std::vector<std::wstring> buttons;
+        bool escapeClosed = false;
+    } seen;
+    // The box runs its own loop on this thread: another one looks at it.
+    std::thread looker([&] {
+        HWND box = nullptr;
+        for (int i = 0; i < 200 && !box; ++i) {
+            Sleep(25);
+            std::pair<HWND, HWND*> query{form.Form1, &box};
+            EnumWindows(
+                [](HWND window, LPARAM data) {
+                    auto& [owner, found] = *reinterpret_cast<std::pair<HWND, HWND*>*>(data);
+                    if (IsWindowVisible(window) && GetWindow(window, GW_OWNER) == owner)
+                        *found = window;
+                    return *found ? FALSE : TRUE;
+                },
+                reinterpret_cast<LPARAM>(&query));
+        }
+        if (!box) {
+            // Nothing to look at: whatever the box is, it must not hold the test.
+            for (HWND open = GetForegroundWindow(); open && open != form.Form1; open = nullptr)
+                PostMessageW(open, WM_COMMAND, IDOK, 0);
+            return;
+        }
+        Sleep(200);
+        seen.box = true;
+        seen.windowEnabled = IsWindowEnabled(form.Form1) != FALSE;
+        EnumChildWindows(
+            box,
+            [](HWND child, LPARAM data) {
+                if (classOf(child) == WC_BUTTONW && IsWindowVisible(child))
+                    reinterpret_cast<std::vector<std::wstring>*>(data)->push_back(textOf(child));
+                return TRUE;
+            },
+            reinterpret_cast<LPARAM>(&seen.buttons));
+        SetForegroundWindow(box);
+        INPUT escape[2] = {};
+        for (INPUT& input : escape) {
+            input.type = INPUT_KEYBOARD;
+            input.ki.wVk = VK_ESCAPE;
+        }
+        escape[1].ki.dwFlags = KEYEVENTF_KEYUP;
+        SendInput(2, escape, sizeof(INPUT));
+        for (int i = 0; i < 80 && IsWindow(box); ++i)
+            Sleep(25);
+        seen.escapeClosed = !IsWindow(box);
+        // A box that stays would hold the test for ever.
+        if (!seen.escapeClosed)
+            PostMessageW(box, WM_COMMAND, IDOK, 0);
+    });
+    form.showError("Tavorlin-Bilder", "Nicht genügend Speicher.");
+    looker.join();
+    ASSERT_TRUE(seen.box) << "no box owned by the window";
+    EXPECT_FALSE(seen.windowEnabled);
+    EXPECT_EQ(seen.buttons, std::vector<std::wstring>{wide(form::OkText)});
+    EXPECT_TRUE(seen.escapeClosed);
+    EXPECT_TRUE(IsWindowEnabled(form.Form1));
+}
+
 // What escapes the field's own procedure, outside the window's events, is
 // shown by the window as its own errors are, and the program goes on.
 TEST_F(WindowTest, AnErrorEscapingTheFieldsProcedureGoesToTheWindow)
 {
-    HWND edit = form->Spin1()->edit();
-    form->Spin1()->setStepHandler([](int) { throw std::runtime_error("Zugriffsverletzung"); });
-    SetFocus(edit);
-    pump();
-    key(VK_UP);
+    HWND buttons = form->Spin1()->upDown();
+    form->Spin1()->setReleaseHandler([](bool) { throw std::runtime_error("Zugriffsverletzung"); });
+    RECT client{};
+    GetClientRect(buttons, &client);
+    click(buttons, POINT{client.right / 2, client.bottom / 4});
     ASSERT_EQ(form->errors.size(), 1u);
     EXPECT_EQ(form->errors[0].second, "Zugriffsverletzung.");
-    EXPECT_EQ(form->Spin1()->text(), "40");
+    EXPECT_EQ(form->Spin1()->text(), "41");
     EXPECT_TRUE(IsWindow(form->Form1));
-    EXPECT_EQ(GetFocus(), edit);
+    EXPECT_EQ(GetFocus(), form->Spin1()->edit());
 }
 
 } // namespace
