@@ -390,6 +390,7 @@ const EventCase eventCases[] = {
     {"HeldStepsAgain", "50", [](RecordingForm& f) { stepButton(f, 3, true); stepButton(f, 3, true, InputKind::StepHeld); }, 0, 0, "52", true, 2, -1},
     {"ReleasedStepsNoMore", "50", [](RecordingForm& f) { stepButton(f, 3, false); stepButton(f, 3, false, InputKind::StepReleased); stepButton(f, 3, false, InputKind::StepHeld); }, 0, 0, "49", true, 2, -1},
     {"LeavingStopsTheRepeat", "50", [](RecordingForm& f) { stepButton(f, 3, true); leave(f, 3); stepButton(f, 3, true, InputKind::StepHeld); }, 0, 0, "51", true, 2, -1},
+    {"PressedWhileAnotherFieldLosesTheFocus", "50", [](RecordingForm& f) { stepButton(f, 3, true); leave(f, 0); stepButton(f, 3, true, InputKind::StepHeld); }, 0, 0, "52", true, 2, -1},
     {"HeldAnotherButton", "50", [](RecordingForm& f) { stepButton(f, 3, true); stepButton(f, 3, false, InputKind::StepHeld); }, 0, 0, "51", true, 2, -1},
     {"EnterOnTheWindow", "50", [](RecordingForm& f) { press(f, {}, Key::Enter); }, 0, 0, "50", false, 2, -1},
     {"SpaceOnTheButtonIsTheToolkits", "50", [](RecordingForm& f) { press(f, button, Key::Character); }, 0, 0, "50", false, 2, -1},

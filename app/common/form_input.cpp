@@ -199,10 +199,11 @@ Outcome FormCore::input(const Input& event)
         const bool pressed = event.kind == InputKind::StepPressed;
         if (!isField(at) || at.control == Control::Field || (!pressed && !(stepHeld_ && heldStep_ == at)))
             return Outcome::ToControl;
-        heldStep_ = at;
-        stepHeld_ = true;
+        // The focus first: the field it leaves lets go of its own button.
         if (pressed && !(event.focus.control == Control::Field && event.focus.index == at.index))
             handle([&] { frontEnd_.focusControl({Control::Field, at.index}); });
+        heldStep_ = at;
+        stepHeld_ = true;
         fieldStepped(at.index, at.control == Control::StepUp ? +1 : -1);
         return Outcome::Taken;
     }
@@ -225,7 +226,9 @@ Outcome FormCore::input(const Input& event)
         return Outcome::ToControl;
     case InputKind::FocusLost:
         if (isField(at)) {
-            stepHeld_ = false;
+            // A button held stops with its field, and only with its own.
+            if (heldStep_.index == at.index)
+                stepHeld_ = false;
             fieldLeft(at.index);
         }
         return Outcome::ToControl;
