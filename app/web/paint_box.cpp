@@ -19,12 +19,34 @@ double density() { return val::global("window")["devicePixelRatio"].as<double>()
 
 } // namespace
 
-void PaintBox::resized(val entries)
+namespace {
+
+Size cssSize(val rect)
 {
-    const val rect = entries[0]["contentRect"];
-    size_ = Size{static_cast<int>(rect["width"].as<double>() + 0.5),
-                 static_cast<int>(rect["height"].as<double>() + 0.5)};
+    return Size{static_cast<int>(rect["width"].as<double>() + 0.5),
+                static_cast<int>(rect["height"].as<double>() + 0.5)};
+}
+
+} // namespace
+
+bool PaintBox::resized(val entries)
+{
+    const Size reported = cssSize(entries[0]["contentRect"]);
+    const bool changed = !shown_ || reported != size_;
+    size_ = reported;
     shown_ = true;
+    return changed;
+}
+
+bool PaintBox::measured()
+{
+    // The canvas has no border and no padding: its box is its content.
+    const Size laid = cssSize(canvas_.call<val>("getBoundingClientRect"));
+    if (laid.width <= 0 || laid.height <= 0)
+        return false;
+    size_ = laid;
+    shown_ = true;
+    return true;
 }
 
 bool PaintBox::keepsItsSize() const

@@ -25,8 +25,13 @@ public:
     Size size() const { return size_; }
     // Whether it has been reported, and so is on the page.
     bool shown() const { return shown_; }
-    // A resize observer's report of the box's CSS size.
-    void resized(emscripten::val entries);
+    // A resize observer's report of the box's CSS size: whether it is a
+    // size the box did not have, or its first.
+    bool resized(emscripten::val entries);
+    // The box's CSS size read from the page's layout now, as the observer
+    // will report it: whether the box has one, and so is on the page. The
+    // first showing then needs no wait for the observer's first report.
+    bool measured();
     // Whether the box still has the CSS size last reported: a zoom changes
     // it as well as the density, and then the resize observer reports it.
     bool keepsItsSize() const;

@@ -219,9 +219,9 @@ TForm1::TForm1()
     FormCreate();
 
     focusWithoutScrolling(controls_.focusTarget(form::FirstFocus, form::Radiogroup1.selected).node);
-    // The observer reports the paint box's size once now, which is the first
-    // showing, and again after every change. It watches the CSS box, which
-    // every engine reports; the density has its own watch.
+    // The observer reports the paint box's size after every change. It
+    // watches the CSS box, which every engine reports; the density has its
+    // own watch.
     observer_ = val::global("ResizeObserver")
                     .new_(val::module_property("passResize").call<val>("bind", val::null(), events_));
     observer_.call<void>("observe", canvas);
@@ -230,6 +230,11 @@ TForm1::TForm1()
     val loading = document_.call<val>("getElementById", val("loading"));
     if (!loading.isNull())
         loading.call<void>("remove");
+    // The first showing: painted now, in the page's first frame, rather than
+    // after the observer's first report, a frame later, which then repeats
+    // this size.
+    if (paintBox_.measured())
+        paint();
 }
 
 TForm1::~TForm1()
@@ -376,8 +381,9 @@ void TForm1::dispatch(Event event, int index, val domEvent)
         arrange();
         break;
     case Event::PaintBoxResized:
-        paintBox_.resized(domEvent);
-        paint();
+        // The first report repeats the size the first showing painted.
+        if (paintBox_.resized(domEvent))
+            paint();
         break;
     case Event::DensityChanged:
         paintBox_.watchDensity(handler(Event::DensityChanged));
