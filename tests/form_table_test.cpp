@@ -131,8 +131,9 @@ TEST(ActivationFocus, BackWhereItWasAtFirstTheFirstFocus)
 
 TEST(PanelFill, TheWindowsFaceOnlyUnderTheSystemsVisualStyles)
 {
-    EXPECT_EQ(form::panelFill(true), form::PanelFill::WindowFace);
-    EXPECT_EQ(form::panelFill(false), form::PanelFill::OwnColour);
+    EXPECT_EQ(form::panelColour(form::Panel3, 0xece9d8), 0xece9d8u);
+    EXPECT_EQ(form::panelColour(form::Panel3, std::nullopt), form::PanelGrey);
+    EXPECT_EQ(form::panelColour(form::Panel1, std::nullopt), form::White);
 }
 
 struct ArrowCase {

@@ -13,6 +13,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -167,15 +168,15 @@ inline constexpr PanelEntry tavorlin{"tavorlin", "Panel1", White};
 inline constexpr PanelEntry Panel3{"Panel3", "tavorlin", PanelGrey};
 constexpr int Panel3Width = 161;
 
-// How the panels are filled. While the system draws its controls in its
-// visual styles, the controls show the window's face colour around them, and
-// the panels show it too rather than their own colours, so that no control
-// sits on a patch of another grey. A system without such styles, or a
-// toolkit that draws its own, keeps the panels' colours.
-enum class PanelFill { OwnColour, WindowFace };
-constexpr PanelFill panelFill(bool systemVisualStyles)
+// The colour a panel is filled with. While the system draws its controls in
+// its visual styles, the controls show the window's face colour around them
+// (`visualStylesFace`, where the system has such styles in force), and the
+// panels show it too rather than their own colours, so that no control sits
+// on a patch of another grey. A system without such styles, or a toolkit
+// that draws its own (no face given), keeps the panels' colours.
+constexpr Rgb panelColour(const PanelEntry& panel, std::optional<Rgb> visualStylesFace)
 {
-    return systemVisualStyles ? PanelFill::WindowFace : PanelFill::OwnColour;
+    return visualStylesFace ? *visualStylesFace : panel.colour;
 }
 
 // The visible drawing surface, on tavorlin beside Panel3.

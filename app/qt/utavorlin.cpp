@@ -57,11 +57,9 @@ QWidget* panel(QWidget* parent, const form::PanelEntry& entry)
 {
     auto* widget = new QWidget(parent);
     // Qt draws its own styles, never the system's visual styles.
-    if (form::panelFill(false) == form::PanelFill::OwnColour) {
-        QPalette palette = widget->palette();
-        palette.setColor(QPalette::Window, colour(entry.colour));
-        widget->setPalette(palette);
-    }
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, colour(form::panelColour(entry, std::nullopt)));
+    widget->setPalette(palette);
     widget->setAutoFillBackground(true);
     widget->setObjectName(QLatin1String(entry.name));
     return widget;

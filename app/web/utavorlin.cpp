@@ -69,8 +69,7 @@ struct TForm1::Builder {
         val element = create("div", parent, entry.name);
         element.set("className", val("panel"));
         // The page draws its own controls, in no system's visual style.
-        if (form::panelFill(false) == form::PanelFill::OwnColour)
-            setStyle(element, "backgroundColor", cssColour(entry.colour));
+        setStyle(element, "backgroundColor", cssColour(form::panelColour(entry, std::nullopt)));
         return element;
     }
 

@@ -517,9 +517,12 @@ void TForm1::showPixels(const PixelImage& image, const Region& area)
 
 HBRUSH TForm1::panelBrush(const form::PanelEntry& panel)
 {
-    if (form::panelFill(visualStyles()) == form::PanelFill::WindowFace)
-        return GetSysColorBrush(COLOR_BTNFACE);
-    brushes_.push_back(CreateSolidBrush(colourRef(panel.colour)));
+    std::optional<form::Rgb> face;
+    if (visualStyles()) {
+        const COLORREF system = GetSysColor(COLOR_BTNFACE);
+        face = form::Rgb{GetRValue(system)} << 16 | form::Rgb{GetGValue(system)} << 8 | GetBValue(system);
+    }
+    brushes_.push_back(CreateSolidBrush(colourRef(form::panelColour(panel, face))));
     return brushes_.back();
 }
 
