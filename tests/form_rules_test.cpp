@@ -494,6 +494,8 @@ TEST_P(Tab, MovesTheFocusInTheWindowsOrder)
     click(form, item(4));
     EXPECT_EQ(press(form, GetParam().from, Key::Tab, false, GetParam().backwards), Outcome::Taken);
     EXPECT_EQ(form.focused, GetParam().to);
+    // Typing in a field that Tab reached replaces its text.
+    EXPECT_EQ(form.selectedText, GetParam().to.control == Control::Field ? GetParam().to.index : -1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Window, Tab,

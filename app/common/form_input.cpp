@@ -118,7 +118,13 @@ void FormCore::tabPressed(const Target& from, bool backwards)
     for (int i = 0; i < form::FieldCount; ++i)
         if (next == form::Spins[i]->name)
             to = {Control::Field, i};
-    handle([&] { frontEnd_.focusControl(to); });
+    handle([&] {
+        frontEnd_.focusControl(to);
+        // A field reached by Tab shows its text selected, so that typing
+        // replaces it.
+        if (to.control == Control::Field)
+            frontEnd_.selectFieldText(to.index);
+    });
 }
 
 Outcome FormCore::keyInField(int field, const Input& event)

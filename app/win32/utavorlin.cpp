@@ -458,10 +458,6 @@ void TForm1::focusControl(const Target& target)
     if (!to)
         return;
     SetFocus(to);
-    // An edit that gets the focus shows its text selected, as where the
-    // dialog manager moves the focus to it (DLGC_HASSETSEL).
-    if (SendMessageW(to, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL)
-        SendMessageW(to, EM_SETSEL, 0, -1);
 }
 
 void TForm1::revealControl(const Target& /*target*/)
