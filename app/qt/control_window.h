@@ -58,4 +58,13 @@ bool passOn(ControlWindow* window, QWidget& control, QEvent& event, Base&& base)
     return true;
 }
 
+// Passes a click on `control` (a button's, or an item's) on to `window`;
+// ToControl where there is no window.
+inline Outcome passClick(ControlWindow* window, QWidget& control)
+{
+    if (!window)
+        return Outcome::ToControl;
+    return window->pass(inputOf(InputKind::Clicked, window->targetOf(control)));
+}
+
 } // namespace tavorlin::qt

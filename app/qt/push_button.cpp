@@ -14,12 +14,7 @@ PushButton::PushButton(const QString& text, ControlWindow* window, QWidget* pare
 {
     // The toolkit's click is over when it reports it: whatever the outcome,
     // there is nothing of its own left to do.
-    connect(this, &QAbstractButton::clicked, this, [this] {
-        if (!window_)
-            return;
-        const Input click = inputOf(InputKind::Clicked, window_->targetOf(*this));
-        window_->pass(click);
-    });
+    connect(this, &QAbstractButton::clicked, this, [this] { passClick(window_, *this); });
 }
 
 bool PushButton::event(QEvent* event)

@@ -11,10 +11,7 @@ RadioItem::RadioItem(const QString& caption, ControlWindow* window, QWidget* par
     : QRadioButton(caption, parent), window_(window)
 {
     connect(this, &QAbstractButton::clicked, this, [this] {
-        if (!window_)
-            return;
-        const Input click = inputOf(InputKind::Clicked, window_->targetOf(*this));
-        if (window_->pass(click) == Outcome::ToControl)
+        if (passClick(window_, *this) == Outcome::ToControl)
             QRadioButton::nextCheckState();
     });
 }
