@@ -386,8 +386,8 @@ TEST_F(WindowTest, WindowFrame)
     EXPECT_NE(GetClassLongPtrW(form->Form1, GCLP_HICON), 0);
 }
 
-// A client area asked for, and the one the window takes: the panel needs
-// 161 x 370, beside a paint box of at least 1 px.
+// A client area asked for, and the one the window takes: Panel3 whole,
+// beside a paint box of at least 1 px.
 struct SizeCase {
     const char* name;
     SIZE asked;
@@ -425,15 +425,15 @@ TEST_P(MinimumSize, ASizeBelowWhatThePanelNeedsIsRefused)
     EXPECT_EQ(placeOf(form->Paintbox1->handle()), (RECT{form::Panel3Width, 0, c.got.cx, c.got.cy}));
 }
 
-// clang-format off
+constexpr LONG LeastWidth = form::MinimumClientWidth;
+constexpr LONG LeastHeight = form::MinimumClientHeight;
 const SizeCase SizeCases[] = {
-    {"SmallWindow", {300, 200}, {300, 370}},
-    {"Tiny", {100, 50}, {162, 370}},
-    {"OneBelow", {161, 369}, {162, 370}},
-    {"TheMinimum", {162, 370}, {162, 370}},
-    {"WideAndLow", {1200, 100}, {1200, 370}},
+    {"SmallWindow", {300, 200}, {300, LeastHeight}},
+    {"Tiny", {100, 50}, {LeastWidth, LeastHeight}},
+    {"OneBelow", {LeastWidth - 1, LeastHeight - 1}, {LeastWidth, LeastHeight}},
+    {"TheMinimum", {LeastWidth, LeastHeight}, {LeastWidth, LeastHeight}},
+    {"WideAndLow", {1200, 100}, {1200, LeastHeight}},
 };
-// clang-format on
 
 INSTANTIATE_TEST_SUITE_P(Window, MinimumSize, testing::ValuesIn(SizeCases),
                          [](const testing::TestParamInfo<SizeCase>& c) { return std::string(c.param.name); });
