@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 // The Qt window as a person drives it: its controls, keys, clicks and paint
-// requests, on the offscreen platform, against the cases both toolkits share.
+// requests, on the offscreen platform, against the cases every front-end shares.
 
 #include "../failing_form.h"
 #include "../window_cases.h"
