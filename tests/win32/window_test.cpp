@@ -1073,16 +1073,19 @@ TEST_F(WindowTest, PaintThroughAnLShapedRegionDrawsOnlyInsideIt)
 TEST_F(WindowTest, ResizeRepaintsAllAndCentres)
 {
     const int before = form->generationCount();
-    RECT outer{0, 0, 600, 400};
+    // Lower than the default picture, and clear of the smallest window.
+    constexpr int Height = form::MinimumClientHeight + 30;
+    static_assert(Height < 600);
+    RECT outer{0, 0, 600, Height};
     AdjustWindowRectEx(&outer, static_cast<DWORD>(GetWindowLongPtrW(form->Form1, GWL_STYLE)), FALSE, 0);
     SetWindowPos(form->Form1, nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top,
                  SWP_NOMOVE | SWP_NOZORDER);
     pump();
-    EXPECT_EQ(placeOf(form->Paintbox1->handle()), (RECT{161, 0, 600, 400}));
+    EXPECT_EQ(placeOf(form->Paintbox1->handle()), (RECT{form::Panel3Width, 0, 600, Height}));
     EXPECT_EQ(form->generationCount(), before + 1);
-    // The default 750 x 600 picture, cropped evenly in a 439 x 400 box.
+    // The default 750 x 600 picture, cropped evenly in the box.
     EXPECT_EQ(onScreen(form->Paintbox1->handle()), expectedPresentation(*form));
-    EXPECT_EQ(form->shownImage().size(), (tavorlin::Size{439, 400}));
+    EXPECT_EQ(form->shownImage().size(), (tavorlin::Size{600 - form::Panel3Width, Height}));
 }
 
 TEST_F(WindowTest, RestoreFromMinimisedPaints)
