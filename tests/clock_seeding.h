@@ -3,7 +3,7 @@
 
 #pragma once
 
-// The check that either toolkit's window seeds the random source from the clock when it is created.
+// The check that each front-end's window seeds the random source from the clock when it is created.
 
 #include "picture_generator.h"
 #include "random_source.h"

@@ -22,6 +22,8 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -258,6 +260,22 @@ constexpr Target button{Control::Button, 0};
 constexpr Target field(int index) { return {Control::Field, index}; }
 constexpr Target item(int index) { return {Control::Item, index}; }
 
+// A control of cases::TabChain by its name: the button or a field.
+Target chained(std::string_view name)
+{
+    for (int i = 0; i < form::FieldCount; ++i)
+        if (name == form::Spins[i]->name)
+            return field(i);
+    return button;
+}
+// Where Tab leads from the control `from` of cases::TabChain: the next one,
+// or round to the group's selected item, `selected`.
+Target tabbedFrom(std::string_view from, int selected)
+{
+    const auto at = std::find(std::begin(cases::TabChain), std::end(cases::TabChain), from);
+    return at + 1 == std::end(cases::TabChain) ? item(selected) : chained(*(at + 1));
+}
+
 // An input of `kind` at `target`, which also has the focus.
 Input at(InputKind kind, Target target)
 {
@@ -420,7 +438,7 @@ TEST_P(Steps, StepOrLeaveTheFieldNothingDrawn)
         break;
     case cases::StepKey::Tab:
         EXPECT_EQ(press(form, field(spin4), Key::Tab), Outcome::Taken);
-        EXPECT_EQ(form.focused, item(0)) << "the last field: round to the group";
+        EXPECT_EQ(form.focused, tabbedFrom(cases::WhiteShareField, 0));
         leave(form, spin4);
         break;
     }
@@ -498,14 +516,15 @@ TEST_P(Tab, MovesTheFocusInTheWindowsOrder)
     EXPECT_EQ(form.selectedText, GetParam().to.control == Control::Field ? GetParam().to.index : -1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Window, Tab,
-                         testing::Values(TabRow{"ItemToButton", item(4), false, button},
-                                         TabRow{"ButtonBackToTheSelectedItem", button, true, item(4)},
-                                         TabRow{"LastFieldWraps", field(3), false, item(4)},
-                                         TabRow{"FromAStepButton", {Control::StepUp, 1}, false, field(2)},
-                                         TabRow{"FromNoneToTheFirst", {}, false, item(4)},
-                                         TabRow{"FromNoneBackToTheLast", {}, true, field(3)}),
-                         [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Window, Tab,
+    testing::Values(TabRow{"ItemToButton", item(4), false, button},
+                    TabRow{"ButtonBackToTheSelectedItem", button, true, item(4)},
+                    TabRow{"LastFieldWraps", chained(std::end(cases::TabChain)[-1]), false, item(4)},
+                    TabRow{"FromAStepButton", {Control::StepUp, 1}, false, field(2)},
+                    TabRow{"FromNoneToTheFirst", {}, false, item(4)},
+                    TabRow{"FromNoneBackToTheLast", {}, true, chained(std::end(cases::TabChain)[-1])}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 class Typed : public testing::TestWithParam<cases::TypedCase> {};
 
@@ -740,6 +759,9 @@ TEST(ItemDescriptions, EachItemsColoursAsTheCasesSayThem)
 }
 
 class PictureDescribed : public testing::TestWithParam<cases::PictureCase> {};
+
+// Each case gives every field of the table a text.
+static_assert(std::extent_v<decltype(cases::PictureCase::fields)> == form::FieldCount);
 
 TEST_P(PictureDescribed, WhatThePictureShowsAnnouncedOnlyWhenAskedFor)
 {

@@ -68,14 +68,19 @@ TEST(PageFiles, AChangedTableChangesThePageInEachFilesLanguage)
     EXPECT_NE(script.find("'Es fehlt %1!'"), std::string::npos);
     EXPECT_EQ(script.find(tavorlin::form::StartFailure.heading), std::string::npos);
 
-    // Colours, the font, and the loading frame where form::arrange puts a
-    // panel of 161 x 370 at 1 and at 3 times, and across a page narrower
-    // than two panels.
-    for (const char* expected :
-         {"background: #123456;", "color: #00ff00;",
-          "font: 20px \"Mono \\\"Sans\\\"\", \"DejaVu Sans\", sans-serif;", "padding: 10px;", "width: 161px;",
-          "height: max(100vh, 370px);", "(max-width: 321.98px)", "width: 483px;",
-          "height: max(100vh, 1110px);", "padding: 30px;", "font-size: 60px;", "(max-width: 965.98px)"})
+    // Colours, the font, and the loading frame where form::arrange puts
+    // Panel3 at 1 and at 3 times, and across a page narrower than two panels.
+    const auto pixels = [](int count) { return std::to_string(count) + "px"; };
+    const int width = tavorlin::form::Panel3Width;
+    const int height = tavorlin::form::Panel3ContentHeight;
+    for (const std::string& expected :
+         {std::string("background: #123456;"), std::string("color: #00ff00;"),
+          std::string("font: 20px \"Mono \\\"Sans\\\"\", \"DejaVu Sans\", sans-serif;"),
+          std::string("padding: 10px;"), "width: " + pixels(width) + ";",
+          "height: max(100vh, " + pixels(height) + ");",
+          "(max-width: " + std::to_string(2 * width - 1) + ".98px)", "width: " + pixels(3 * width) + ";",
+          "height: max(100vh, " + pixels(3 * height) + ");", std::string("padding: 30px;"),
+          std::string("font-size: 60px;"), "(max-width: " + std::to_string(6 * width - 1) + ".98px)"})
         EXPECT_NE(css.find(expected), std::string::npos) << expected;
     for (const char* gone : {"#f0f0f0", "#000080", "322px", "643.98px", "13px \"Verdana\""})
         EXPECT_EQ(css.find(gone), std::string::npos) << gone;

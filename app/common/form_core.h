@@ -20,12 +20,11 @@ namespace tavorlin {
 
 class FrontEnd;
 
-// A front-end derives its TForm1 from this and from FrontEnd (front_end.h,
-// which also says which paint requests it makes), builds the controls of
-// form.h, calls FormCreate once they exist, and only then passes on its
-// toolkit's events, each as it comes, on the window's thread. Every event
-// runs to its end; what fails in it is shown through reportError, and the
-// window goes on.
+// A front-end derives its TForm1 from this and from FrontEnd (front_end.h),
+// builds the controls of form.h, calls FormCreate once they exist, and only
+// then passes on its toolkit's events, each as it comes, on the window's
+// thread. Every event runs to its end; what fails in it is shown through
+// reportError, and the window goes on.
 class FormCore {
 public:
     // The clock that seeds the random source in FormCreate. The page reads

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 // The Qt window as a person drives it: its controls, keys, clicks and paint
-// requests, on the offscreen platform, against the cases both toolkits share.
+// requests, on the offscreen platform, against the cases every front-end shares.
 
 #include "../failing_form.h"
 #include "../window_cases.h"
@@ -322,12 +322,14 @@ void WindowTest::neverSmallerThanThePanelNeeds_data()
 {
     QTest::addColumn<QSize>("asked");
     QTest::addColumn<QSize>("got");
-    // The panel needs 161 x 370, beside a paint box of at least 1 px.
-    QTest::newRow("300 x 200") << QSize(300, 200) << QSize(300, 370);
-    QTest::newRow("100 x 50") << QSize(100, 50) << QSize(162, 370);
-    QTest::newRow("one below") << QSize(161, 369) << QSize(162, 370);
-    QTest::newRow("the minimum") << QSize(162, 370) << QSize(162, 370);
-    QTest::newRow("wide and low") << QSize(1200, 100) << QSize(1200, 370);
+    // Panel3 whole, beside a paint box of at least 1 px.
+    const int width = form::MinimumClientWidth;
+    const int height = form::MinimumClientHeight;
+    QTest::newRow("300 x 200") << QSize(300, 200) << QSize(300, height);
+    QTest::newRow("100 x 50") << QSize(100, 50) << QSize(width, height);
+    QTest::newRow("one below") << QSize(width - 1, height - 1) << QSize(width, height);
+    QTest::newRow("the minimum") << QSize(width, height) << QSize(width, height);
+    QTest::newRow("wide and low") << QSize(1200, 100) << QSize(1200, height);
 }
 
 void WindowTest::neverSmallerThanThePanelNeeds()

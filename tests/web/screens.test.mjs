@@ -8,7 +8,7 @@
 
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { cases, engine, openPage, paintedSince, pageTests, seen, settle, site } from './page.mjs';
+import { cases, control, engine, openPage, paintedSince, pageTests, seen, settle, site } from './page.mjs';
 
 const tests = pageTests(site);
 
@@ -50,7 +50,8 @@ for (const screen of screens) {
         // Opened at its top, with the first focus on the panel's first control.
         assert.deepEqual(await page.evaluate(() => [scrollX, scrollY, document.activeElement.id]),
             [0, 0, 'Radiogroup1_1']);
-        assert.equal(await page.evaluate(() => document.getElementById('Label6').getBoundingClientRect().top), 16);
+        assert.equal(await page.evaluate(() => document.getElementById('Label6').getBoundingClientRect().top),
+            control('Label6').top);
         // A picture held in view while the page scrolls stands in its place at the page's end.
         await page.evaluate(() => window.scrollTo(0, document.scrollingElement.scrollHeight));
         const at = await layout(page);
@@ -107,7 +108,7 @@ test(`${engine}: at 400 % zoom every control comes into view whole as the focus 
         label: document.getElementById('Label6').getBoundingClientRect().top,
         panel: document.getElementById('Panel3').getBoundingClientRect().top,
     }));
-    assert.deepEqual(top, { label: 16, panel: 0 });
+    assert.deepEqual(top, { label: control('Label6').top, panel: 0 });
 });
 
 test(`${engine}: at a density of 3 the picture counts CSS pixels, each a sharp 3 × 3 block`, async () => {
@@ -412,7 +413,8 @@ test(`${engine}: at 400 % zoom the page opens at its top, the panel's first line
             label: document.getElementById('Label6').getBoundingClientRect().top,
             field: document.getElementById('Spin1').getBoundingClientRect().top,
         }));
-        assert.deepEqual(top, { scrolled: 0, focus: 'Radiogroup1_1', label: 16, field: 44 });
+        assert.deepEqual(top,
+            { scrolled: 0, focus: 'Radiogroup1_1', label: control('Label6').top, field: control('Spin1').top });
         // A browser may report the first focus only when its window becomes active, as for a page
         // opened behind another: that report scrolls nothing either.
         await page.evaluate(() => document.activeElement.dispatchEvent(new FocusEvent('focusin', { bubbles: true })));

@@ -386,8 +386,8 @@ TEST_F(WindowTest, WindowFrame)
     EXPECT_NE(GetClassLongPtrW(form->Form1, GCLP_HICON), 0);
 }
 
-// A client area asked for, and the one the window takes: the panel needs
-// 161 x 370, beside a paint box of at least 1 px.
+// A client area asked for, and the one the window takes: Panel3 whole,
+// beside a paint box of at least 1 px.
 struct SizeCase {
     const char* name;
     SIZE asked;
@@ -425,15 +425,15 @@ TEST_P(MinimumSize, ASizeBelowWhatThePanelNeedsIsRefused)
     EXPECT_EQ(placeOf(form->Paintbox1->handle()), (RECT{form::Panel3Width, 0, c.got.cx, c.got.cy}));
 }
 
-// clang-format off
+constexpr LONG LeastWidth = form::MinimumClientWidth;
+constexpr LONG LeastHeight = form::MinimumClientHeight;
 const SizeCase SizeCases[] = {
-    {"SmallWindow", {300, 200}, {300, 370}},
-    {"Tiny", {100, 50}, {162, 370}},
-    {"OneBelow", {161, 369}, {162, 370}},
-    {"TheMinimum", {162, 370}, {162, 370}},
-    {"WideAndLow", {1200, 100}, {1200, 370}},
+    {"SmallWindow", {300, 200}, {300, LeastHeight}},
+    {"Tiny", {100, 50}, {LeastWidth, LeastHeight}},
+    {"OneBelow", {LeastWidth - 1, LeastHeight - 1}, {LeastWidth, LeastHeight}},
+    {"TheMinimum", {LeastWidth, LeastHeight}, {LeastWidth, LeastHeight}},
+    {"WideAndLow", {1200, 100}, {1200, LeastHeight}},
 };
-// clang-format on
 
 INSTANTIATE_TEST_SUITE_P(Window, MinimumSize, testing::ValuesIn(SizeCases),
                          [](const testing::TestParamInfo<SizeCase>& c) { return std::string(c.param.name); });
@@ -1073,16 +1073,19 @@ TEST_F(WindowTest, PaintThroughAnLShapedRegionDrawsOnlyInsideIt)
 TEST_F(WindowTest, ResizeRepaintsAllAndCentres)
 {
     const int before = form->generationCount();
-    RECT outer{0, 0, 600, 400};
+    // Lower than the default picture, and clear of the smallest window.
+    constexpr int Height = form::MinimumClientHeight + 30;
+    static_assert(Height < 600);
+    RECT outer{0, 0, 600, Height};
     AdjustWindowRectEx(&outer, static_cast<DWORD>(GetWindowLongPtrW(form->Form1, GWL_STYLE)), FALSE, 0);
     SetWindowPos(form->Form1, nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top,
                  SWP_NOMOVE | SWP_NOZORDER);
     pump();
-    EXPECT_EQ(placeOf(form->Paintbox1->handle()), (RECT{161, 0, 600, 400}));
+    EXPECT_EQ(placeOf(form->Paintbox1->handle()), (RECT{form::Panel3Width, 0, 600, Height}));
     EXPECT_EQ(form->generationCount(), before + 1);
-    // The default 750 x 600 picture, cropped evenly in a 439 x 400 box.
+    // The default 750 x 600 picture, cropped evenly in the box.
     EXPECT_EQ(onScreen(form->Paintbox1->handle()), expectedPresentation(*form));
-    EXPECT_EQ(form->shownImage().size(), (tavorlin::Size{439, 400}));
+    EXPECT_EQ(form->shownImage().size(), (tavorlin::Size{600 - form::Panel3Width, Height}));
 }
 
 TEST_F(WindowTest, RestoreFromMinimisedPaints)
