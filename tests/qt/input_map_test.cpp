@@ -217,5 +217,5 @@ void InputMapTest::showings()
     QCOMPARE(kindOf(tavorlin::qt::showInput(byTheWindowSystem)), int(InputKind::Restored));
 }
 
-QTEST_APPLESS_MAIN(InputMapTest)
+QTEST_MAIN(InputMapTest)
 #include "input_map_test.moc"
