@@ -834,9 +834,9 @@ TEST(ControlLookup, NamesToHandlesAndHandlesToControls)
     EXPECT_EQ(controls.focusTarget(form::DefaultButton, 0), 10);
     EXPECT_EQ(controls.focusTarget(form::Spin3.name, 0), 32) << "a field at its editor";
     EXPECT_EQ(controls.focusTarget("Label4", 0), 0) << "no control that takes the focus";
-    EXPECT_EQ(controls.fieldOf(42), 2);
-    EXPECT_EQ(controls.fieldOf(22), -1);
-    EXPECT_EQ(controls.itemOf(22), 2);
+    EXPECT_EQ(controls.targetOf(42), field(2));
+    EXPECT_NE(controls.targetOf(22).control, Control::Field);
+    EXPECT_EQ(controls.targetOf(22), item(2));
     EXPECT_EQ(controls.targetOf(43), field(3)) << "a field's button is the field";
     EXPECT_EQ(controls.targetOf(10), button);
     EXPECT_EQ(controls.targetOf(28), item(8));

@@ -27,10 +27,6 @@ public:
     void addButton(Handle handle) { controls_.push_back({std::move(handle), Kind::Button, 0}); }
     void addItem(int item, Handle handle) { controls_.push_back({std::move(handle), Kind::Item, item}); }
 
-    // The field `handle` belongs to, or -1.
-    int fieldOf(const Handle& handle) const { return indexOf(handle, Kind::Field); }
-    // The item `handle` is, or -1.
-    int itemOf(const Handle& handle) const { return indexOf(handle, Kind::Item); }
     // The handle that takes the focus for a name of form::TabOrder: the group
     // at its selected item, a field at its editor.
     Handle focusTarget(std::string_view name, int selectedItem) const
@@ -44,8 +40,6 @@ public:
                 return first(Kind::Field, i);
         return Handle{};
     }
-    // The handle of an item.
-    Handle item(int index) const { return first(Kind::Item, index); }
 
     // What `handle` is as an input's target: a field (at any of its
     // handles), the button, an item; the window for a handle of none.
@@ -97,11 +91,6 @@ private:
             if (Same{}(control.handle, handle))
                 return &control;
         return nullptr;
-    }
-    int indexOf(const Handle& handle, Kind kind) const
-    {
-        const Control* control = find(handle);
-        return control && control->kind == kind ? control->index : -1;
     }
     Handle first(Kind kind, int index) const
     {

@@ -15,6 +15,7 @@
 
 #include <cstdint>
 #include <exception>
+#include <optional>
 
 namespace tavorlin {
 
@@ -128,8 +129,7 @@ private:
     bool errorBoxOpen_ = false;
     WheelTurns wheel_;
     // The step button held down, if any.
-    Target heldStep_;
-    bool stepHeld_ = false;
+    std::optional<Target> heldStep_;
     // Whether the user has pressed a key or the pointer in the window: only
     // a focus that follows is brought into view.
     bool userActed_ = false;

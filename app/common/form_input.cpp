@@ -203,18 +203,17 @@ Outcome FormCore::input(const Input& event)
     case InputKind::StepPressed:
     case InputKind::StepHeld: {
         const bool pressed = event.kind == InputKind::StepPressed;
-        if (!isField(at) || at.control == Control::Field || (!pressed && !(stepHeld_ && heldStep_ == at)))
+        if (!isField(at) || at.control == Control::Field || (!pressed && heldStep_ != at))
             return Outcome::ToControl;
         // The focus first: the field it leaves lets go of its own button.
         if (pressed && !(event.focus.control == Control::Field && event.focus.index == at.index))
             handle([&] { frontEnd_.focusControl({Control::Field, at.index}); });
         heldStep_ = at;
-        stepHeld_ = true;
         fieldStepped(at.index, at.control == Control::StepUp ? +1 : -1);
         return Outcome::Taken;
     }
     case InputKind::StepReleased:
-        stepHeld_ = false;
+        heldStep_.reset();
         return Outcome::ToControl;
     case InputKind::Clicked:
         if (at.control == Control::Button) {
@@ -233,8 +232,8 @@ Outcome FormCore::input(const Input& event)
     case InputKind::FocusLost:
         if (isField(at)) {
             // A button held stops with its field, and only with its own.
-            if (heldStep_.index == at.index)
-                stepHeld_ = false;
+            if (heldStep_ && heldStep_->index == at.index)
+                heldStep_.reset();
             fieldLeft(at.index);
         }
         return Outcome::ToControl;
