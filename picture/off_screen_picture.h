@@ -72,6 +72,10 @@ public:
     // there, without painting the bitmap first.
     void paintInto(PixelImage& target, int dx, int dy) const;
 
+    // The tiling that waits to be painted, if any: while one waits, the
+    // bitmap is those tiles painted.
+    const std::vector<Tile>* waitingTiling() const { return pending_ ? &tiling_ : nullptr; }
+
     void setBrushColour(Colour colour) { brush_ = colour; }
     Colour brushColour() const { return brush_; }
 

@@ -80,6 +80,8 @@ void PresentationBitmap::composeWith(Size pictureSize, Size boxSize, const Paint
 {
     const Size box = nonNegative(boxSize);
     const bool sameBox = image_.size() == box && !image_.isNull();
+    // The new picture covers all that a waiting one would have painted.
+    waits_ = false;
     if (!fitTo(image_, box)) {
         place_ = changed_ = Rect{};
         return;
@@ -104,13 +106,34 @@ void PresentationBitmap::compose(const OffScreenPicture& picture, Size boxSize)
                 [&](PixelImage& target, const Rect& place, bool marginsWhite) {
                     if (!marginsWhite)
                         whiten(target, place);
-                    picture.paintInto(target, offset(target.width(), picture.width()),
-                                      offset(target.height(), picture.height()));
+                    const int dx = offset(target.width(), picture.width());
+                    const int dy = offset(target.height(), picture.height());
+                    const std::vector<Tile>* tiles = picture.waitingTiling();
+                    if (!tiles) {
+                        picture.paintInto(target, dx, dy);
+                        return;
+                    }
+                    waiting_.tiles.assign(tiles->begin(), tiles->end());
+                    waiting_.dx = dx;
+                    waiting_.dy = dy;
+                    waiting_.picture = Size{picture.width(), picture.height()};
+                    waiting_.place = place;
+                    waits_ = true;
                 });
+}
+
+void PresentationBitmap::flush() const
+{
+    if (!waits_)
+        return;
+    waits_ = false;
+    painter_.paint(waiting_.tiles, waiting_.picture, image_, waiting_.dx, waiting_.dy);
 }
 
 void PresentationBitmap::copyFrom(const PresentationBitmap& other, const Region& clip)
 {
+    flush();
+    const PixelImage& from = other.image();
     if (image_.size() != other.image_.size()) {
         // Only reached when the box changed size under a partial repaint.
         resize(other.image_.size());
@@ -126,7 +149,7 @@ void PresentationBitmap::copyFrom(const PresentationBitmap& other, const Region&
             continue;
         const auto count = static_cast<std::size_t>(rect.width());
         for (int y = rect.top; y < rect.bottom; ++y)
-            std::memcpy(image_.row(y) + rect.left, other.image_.row(y) + rect.left, count * sizeof(Pixel));
+            std::memcpy(image_.row(y) + rect.left, from.row(y) + rect.left, count * sizeof(Pixel));
     }
     changed_ = clip.boundingRect().intersected(image_.rect());
 }
@@ -136,6 +159,7 @@ void PresentationBitmap::resize(Size size)
     size = nonNegative(size);
     if (image_.size() == size && !image_.isNull())
         return;
+    flush();
     PixelImage next(size);
     if (next.isNull()) {
         image_ = PixelImage();

@@ -5,14 +5,15 @@
 
 // A finished picture centred on white in a bitmap of the paint box's size.
 
+#include "off_screen_picture.h"
 #include "pixel_image.h"
 #include "rect.h"
 #include "region.h"
 #include "size.h"
 
-namespace tavorlin {
+#include <vector>
 
-class OffScreenPicture;
+namespace tavorlin {
 
 // Lays `picture` centred on a white bitmap of `boxSize` into `target`, reusing
 // its storage when the size already fits. Offsets are (box - picture) / 2,
@@ -27,10 +28,25 @@ class PresentationBitmap {
 public:
     // The same pixels as composePresentation() gives.
     void compose(const PixelImage& picture, Size boxSize);
-    // The same, with a picture that paints its tiling straight into this
-    // bitmap where it has one waiting (OffScreenPicture::paintInto), so the
-    // pixels are written once.
+    // The same, with a picture whose tiling, where it has one waiting, waits
+    // here in turn: it is painted straight into this bitmap when the bitmap
+    // is first read, so the pixels are written once, and a toolkit that
+    // draws rectangles itself can draw the tiles instead (waiting()).
     void compose(const OffScreenPicture& picture, Size boxSize);
+
+    // A tiling that waits to be painted: the bitmap is white but for the
+    // tiles, each painted as OffScreenPicture::drawRectangle() paints it with
+    // the picture's top-left pixel at (dx, dy), as far as they fall inside
+    // `place`, the picture's part of the bitmap.
+    struct WaitingTiling {
+        std::vector<Tile> tiles;
+        int dx = 0;
+        int dy = 0;
+        Size picture;
+        Rect place;
+    };
+    // The tiling that waits, or nullptr when image() holds every pixel.
+    const WaitingTiling* waiting() const { return waits_ ? &waiting_ : nullptr; }
 
     // Copies `other`'s pixels inside `clip` over this bitmap's; what lies
     // outside keeps its pixels.
@@ -40,7 +56,14 @@ public:
     // top-left and the rest is white.
     void resize(Size size);
 
-    const PixelImage& image() const { return image_; }
+    // The same as image()'s, without painting a tiling that waits.
+    bool isNull() const { return image_.isNull(); }
+    Size size() const { return image_.size(); }
+    const PixelImage& image() const
+    {
+        flush();
+        return image_;
+    }
     // Where the last change wrote: all of the bitmap, or only the picture's
     // place when the margins were white already.
     Rect changed() const { return changed_; }
@@ -52,7 +75,14 @@ private:
     template <typename Paint>
     void composeWith(Size pictureSize, Size boxSize, const Paint& paint);
 
-    PixelImage image_;
+    // Paints the tiling that waits.
+    void flush() const;
+
+    // Painted only when read, hence mutable: a reader always sees the picture.
+    mutable PixelImage image_;
+    WaitingTiling waiting_;
+    mutable bool waits_ = false;
+    mutable TilingPainter painter_;
     // The picture's pixels; white everywhere else. Empty: not known (a known
     // place is never empty, since a centred picture always meets its box).
     Rect place_;

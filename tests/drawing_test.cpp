@@ -220,6 +220,13 @@ INSTANTIATE_TEST_SUITE_P(Offsets, PaintIntoTest,
                                            Placement{Size{50, 40}, 50, 0},      // wholly outside
                                            Placement{Size{50, 40}, -97, -83})); // wholly outside
 
+PixelImage composed(const PixelImage& picture, Size box)
+{
+    PixelImage image;
+    composePresentation(picture, box, image);
+    return image;
+}
+
 // A presentation composed from the waiting tiling is the one composed from
 // the painted bitmap.
 TEST(PresentationBitmap, ComposedFromATilingAsFromItsBitmap)
@@ -240,6 +247,77 @@ TEST(PresentationBitmap, ComposedFromATilingAsFromItsBitmap)
         straight.compose(picture, box);
         EXPECT_EQ(straight.image(), copied.image()) << box.width << " x " << box.height << ", again";
     }
+}
+
+// What a toolkit that fills rectangles draws from a waiting tiling: white,
+// ink over the picture's part, each tile's inside in its colour.
+PixelImage filledFrom(const PresentationBitmap::WaitingTiling& waiting, Size box)
+{
+    PixelImage image(box);
+    image.fill(toPixel(White));
+    const auto fill = [&](Rect rect, Colour colour) {
+        rect = rect.intersected(waiting.place);
+        for (int y = rect.top; y < rect.bottom; ++y)
+            for (int x = rect.left; x < rect.right; ++x)
+                image.setPixel(x, y, toPixel(colour));
+    };
+    fill(waiting.place, OutlineColour);
+    for (const Tile& tile : waiting.tiles)
+        fill(Rect{tile.left + waiting.dx + 1, tile.top + waiting.dy + 1, tile.right + waiting.dx - 1,
+                  tile.bottom + waiting.dy - 1},
+             tile.colour);
+    return image;
+}
+
+// The tiling waits in the presentation until something reads or changes it;
+// filled as rectangles it gives the same pixels, and whatever changes the
+// bitmap paints it first.
+TEST(PresentationBitmap, KeepsATilingWaitingThatFillsToItsPixels)
+{
+    const Tiling tiling = generatedTiling(40, 75, 60);
+    OffScreenPicture picture;
+    ASSERT_TRUE(picture.resize(75, 60, false));
+    for (const Size box : {Size{120, 100}, Size{75, 60}, Size{50, 31}, Size{75, 10}}) {
+        picture.paintTiling(tiling.tiles);
+        PresentationBitmap bitmap;
+        bitmap.compose(picture, box);
+        const PresentationBitmap::WaitingTiling* waiting = bitmap.waiting();
+        ASSERT_NE(waiting, nullptr);
+        EXPECT_EQ(filledFrom(*waiting, box), composed(tiling.drawn, box)) << box.width << " x " << box.height;
+        EXPECT_EQ(bitmap.image(), composed(tiling.drawn, box));
+    }
+
+    const Size box{100, 80};
+    PresentationBitmap grown;
+    picture.paintTiling(tiling.tiles);
+    grown.compose(picture, box);
+    grown.resize(Size{110, 90});
+    PixelImage expected(110, 90);
+    expected.fill(toPixel(White));
+    for (int y = 0; y < 80; ++y)
+        for (int x = 0; x < 100; ++x)
+            expected.setPixel(x, y, composed(tiling.drawn, box).pixel(x, y));
+    EXPECT_EQ(grown.image(), expected) << "grown while the tiling waited";
+
+    PresentationBitmap half;
+    picture.paintTiling(tiling.tiles);
+    half.compose(picture, box);
+    PresentationBitmap other;
+    const PixelImage plain = patterned(Size{75, 60}, 50);
+    other.compose(plain, box);
+    half.copyFrom(other, Region(Rect::withSize(0, 0, 50, 80)));
+    PixelImage mixed = composed(tiling.drawn, box);
+    for (int y = 0; y < 80; ++y)
+        for (int x = 0; x < 50; ++x)
+            mixed.setPixel(x, y, composed(plain, box).pixel(x, y));
+    EXPECT_EQ(half.image(), mixed) << "half copied over while the tiling waited";
+
+    // A picture of plain pixels after a waiting one replaces it.
+    picture.paintTiling(tiling.tiles);
+    half.compose(picture, box);
+    half.compose(plain, box);
+    EXPECT_EQ(half.waiting(), nullptr);
+    EXPECT_EQ(half.image(), composed(plain, box));
 }
 
 struct Centring {
@@ -276,13 +354,6 @@ INSTANTIATE_TEST_SUITE_P(
                       Centring{Size{10, 9}, Size{7, 4}, -1, -2}, // cropped evenly
                       Centring{Size{10, 9}, Size{10, 9}, 0, 0}, Centring{Size{5, 5}, Size{20, 2}, 7, -1},
                       Centring{Size{5, 5}, Size{0, 0}, 0, 0}, Centring{Size{6, 6}, Size{1, 1}, -2, -2}));
-
-PixelImage composed(const PixelImage& picture, Size box)
-{
-    PixelImage image;
-    composePresentation(picture, box, image);
-    return image;
-}
 
 // The kept bitmap skips margins it knows to be white; whatever came before,
 // it must show exactly what a fresh composition shows.

@@ -223,9 +223,9 @@ public:
         described.emplace_back(text, announce);
     }
     tavorlin::Size paintBoxSize() const override { return box; }
-    void showPixels(const tavorlin::PixelImage& image, const tavorlin::Region& area) override
+    void showPixels(const tavorlin::PresentationBitmap& bitmap, const tavorlin::Region& area) override
     {
-        draw(image, area);
+        draw(bitmap.image(), area);
     }
     // What the front-end's painting does with a paint request's answer, and
     // showPixels with a picture made outside one.
@@ -317,7 +317,7 @@ Outcome stepButton(RecordingForm& form, int index, bool up, InputKind kind = Inp
 void paint(RecordingForm& form, const tavorlin::Region& clip)
 {
     const tavorlin::FormCore::Painting painting = form.paint(clip);
-    form.draw(painting.image, painting.clip);
+    form.draw(painting.shown.image(), painting.clip);
 }
 
 tavorlin::PixelImage presented(const RecordingForm& form)

@@ -91,7 +91,7 @@ FormCore::Painting FormCore::paint(const Region& clip)
             }
         }
     });
-    return {paintBox_.image(), clip};
+    return {paintBox_.bitmap(), clip};
 }
 
 void FormCore::paintEnded()

@@ -55,10 +55,11 @@ public:
     // front-end's duties and says what the toolkit does with its event.
     Outcome input(const Input& event);
 
-    // What a paint request draws: `image`, the paint box's own size, copied
-    // unscaled at the box's top-left corner through `clip`.
+    // What a paint request draws: the bitmap `shown`, the paint box's own
+    // size, copied unscaled at the box's top-left corner through `clip`, as
+    // showPixels() draws it.
     struct Painting {
-        const PixelImage& image;
+        const PresentationBitmap& shown;
         Region clip;
     };
     // The one way out: a paint request of the paint box for `clip`, in its

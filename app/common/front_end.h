@@ -6,7 +6,7 @@
 // The contract between the shared window and a toolkit: what a front-end must do, when, and what never.
 
 #include "input.h"
-#include "pixel_image.h"
+#include "presentation.h"
 #include "region.h"
 #include "size.h"
 
@@ -166,10 +166,12 @@ public:
     // minimised one, a page in a hidden tab) counts as shown: the copy is
     // made as ever and may go nowhere, and coming back into view is a paint
     // request of the whole box, so no front-end asks whether it is in view.
-    // `image` is the bitmap the paint box keeps and lives as long as the
+    // `shown` is the bitmap the paint box keeps and lives as long as the
     // core; a toolkit that must draw again without a paint request (a
-    // show-only repaint) draws from it.
-    virtual void showPixels(const PixelImage& image, const Region& area) = 0;
+    // show-only repaint) draws from it. Its image() is every pixel; a
+    // toolkit that fills rectangles faster than it copies pixels may fill
+    // the tiles of its waiting() tiling instead, to the same pixels.
+    virtual void showPixels(const PresentationBitmap& shown, const Region& area) = 0;
     // Says what the picture now shows (form::pictureDescription), after a
     // generation presented it: from then on the paint box's description to
     // assistive tools and its tooltip. `announce` is true where the user

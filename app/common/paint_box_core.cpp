@@ -23,15 +23,15 @@ PresentationBitmap* PaintBoxCore::presentationTarget()
 
 void PaintBoxCore::drawBitmap(const PresentationBitmap& bitmap)
 {
-    if (bitmap.image().isNull())
+    if (bitmap.isNull())
         return;
     ++presentations_;
     if (&bitmap != &shown_)
-        shown_.copyFrom(bitmap, clip_ ? *clip_ : Region(bitmap.image().rect()));
+        shown_.copyFrom(bitmap, clip_ ? *clip_ : Region(Rect::withSize(0, 0, bitmap.size())));
     // Outside a paint request nothing else would show it: only what changed
     // goes to the screen. Inside one, the request's painting shows it.
     if (!clip_)
-        frontEnd_.showPixels(shown_.image(), Region(shown_.changed()));
+        frontEnd_.showPixels(shown_, Region(shown_.changed()));
 }
 
 void PaintBoxCore::fitBox()

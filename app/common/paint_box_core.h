@@ -36,6 +36,7 @@ public:
 
     // What the paint box shows, pixel for pixel.
     const PixelImage& image() const { return shown_.image(); }
+    const PresentationBitmap& bitmap() const { return shown_; }
     // Pictures presented on the box so far: a generation that leaves the
     // count as it was presented none.
     int presentations() const { return presentations_; }

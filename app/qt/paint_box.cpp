@@ -79,8 +79,8 @@ void PaintBox::paintEvent(QPaintEvent* event)
     const Region clip = toRegion(event->region());
     reports_.painted(clip);
     const FormCore::Painting painting = paintHandler_(clip);
-    shown_ = &painting.image;
-    draw(painter, painting.image, toQRegion(painting.clip));
+    shown_ = &painting.shown.image();
+    draw(painter, *shown_, toQRegion(painting.clip));
 }
 
 } // namespace tavorlin::qt

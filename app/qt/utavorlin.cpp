@@ -264,7 +264,10 @@ void TForm1::showError(const std::string& title, const std::string& message)
 
 Size TForm1::paintBoxSize() const { return toSize(Paintbox1->size()); }
 
-void TForm1::showPixels(const PixelImage& image, const Region& area) { Paintbox1->showPixels(image, area); }
+void TForm1::showPixels(const PresentationBitmap& shown, const Region& area)
+{
+    Paintbox1->showPixels(shown.image(), area);
+}
 
 void TForm1::describePicture(const std::string& description, bool /*announce*/)
 {

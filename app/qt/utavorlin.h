@@ -68,7 +68,7 @@ public:
     void beep() override;
     void showError(const std::string& title, const std::string& text) override;
     Size paintBoxSize() const override;
-    void showPixels(const PixelImage& image, const Region& area) override;
+    void showPixels(const PresentationBitmap& shown, const Region& area) override;
     void describePicture(const std::string& text, bool announce) override;
 
     Target targetOf(QWidget& control) const override;

@@ -8,6 +8,8 @@
 #include "dom.h"
 
 #include <cstdint>
+#include <cstring>
+#include <emscripten/emscripten.h>
 
 namespace tavorlin::web {
 
@@ -16,6 +18,31 @@ using emscripten::val;
 namespace {
 
 double density() { return val::global("window")["devicePixelRatio"].as<double>(); }
+
+// Fills `count` rectangles from the WebAssembly memory on a 2D context in one
+// call: a call into the page per rectangle would cost more than the fill.
+// Each edge is scaled to the canvas's pixels and rounded, so a picture pixel
+// is a whole block of them. The context parses a colour only where it changes.
+// clang-format off
+EM_JS(void, fillRectangles, (emscripten::EM_VAL context, const std::int32_t* rects, int count, double sx, double sy), {
+    const target = Emval.toValue(context);
+    const scaled = sx !== 1 || sy !== 1;
+    let colour = -1;
+    for (let i = rects >> 2, end = i + count * 5; i < end; i += 5) {
+        if (HEAP32[i + 4] !== colour) {
+            colour = HEAP32[i + 4];
+            target.fillStyle = '#' + (colour | 0x1000000).toString(16).slice(1);
+        }
+        if (!scaled) {
+            target.fillRect(HEAP32[i], HEAP32[i + 1], HEAP32[i + 2] - HEAP32[i], HEAP32[i + 3] - HEAP32[i + 1]);
+            continue;
+        }
+        const left = Math.floor(HEAP32[i] * sx + 0.5);
+        const top = Math.floor(HEAP32[i + 1] * sy + 0.5);
+        target.fillRect(left, top, Math.floor(HEAP32[i + 2] * sx + 0.5) - left, Math.floor(HEAP32[i + 3] * sy + 0.5) - top);
+    }
+});
+// clang-format on
 
 } // namespace
 
@@ -38,13 +65,12 @@ bool PaintBox::resized(val entries)
     return changed;
 }
 
-bool PaintBox::measured()
+bool PaintBox::placed(Size size)
 {
-    // The canvas has no border and no padding: its box is its content.
-    const Size laid = cssSize(canvas_.call<val>("getBoundingClientRect"));
-    if (laid.width <= 0 || laid.height <= 0)
+    // The canvas has no border and no padding: the size it was given is its content's.
+    if (size.width <= 0 || size.height <= 0)
         return false;
-    size_ = laid;
+    size_ = size;
     shown_ = true;
     return true;
 }
@@ -75,77 +101,86 @@ void PaintBox::fit()
         canvas_.set("width", width);
     if (canvas_["height"].as<int>() != height)
         canvas_.set("height", height);
-    if (screen_.isNull())
-        screen_ = drawingContext(canvas_);
-    if (width == size_.width && height == size_.height) {
-        picture_ = pictureContext_ = val::null();
+    if (!screen_.isNull())
         return;
-    }
-    if (picture_.isNull()) {
-        picture_ = val::global("document").call<val>("createElement", val("canvas"));
-        pictureContext_ = drawingContext(picture_);
-    }
-    if (picture_["width"].as<int>() != size_.width)
-        picture_.set("width", size_.width);
-    if (picture_["height"].as<int>() != size_.height)
-        picture_.set("height", size_.height);
-}
-
-val PaintBox::drawingContext(val canvas)
-{
-    // Every picture is put into the canvas from memory. A canvas the engine
-    // keeps in memory takes that as a copy; an accelerated one (WebKit's by
-    // default) uploads a texture at every put. Every pixel is opaque, and an
-    // opaque canvas takes them without premultiplying (Chromium).
+    // A canvas the engine keeps in memory draws each fill at once; an
+    // accelerated one (WebKit's by default) defers the fills and reads back
+    // slowly. Every pixel is opaque.
     val options = val::object();
     options.set("willReadFrequently", true);
     options.set("alpha", false);
-    return canvas.call<val>("getContext", val("2d"), options);
+    screen_ = canvas_.call<val>("getContext", val("2d"), options);
 }
 
-void PaintBox::draw(const PixelImage& image, const Region& area)
+void PaintBox::draw(const PresentationBitmap& shown, const Region& area)
 {
-    if (!shown_ || image.isNull())
+    if (!shown_ || screen_.isNull())
         return;
-    // The image's pixels are in the canvas's byte order: the canvas takes
-    // them from the WebAssembly memory as they are, each part in one copy.
-    const std::size_t memory = __builtin_wasm_memory_size(0);
-    if (pixels_.isNull() || pixelsAt_ != image.constBits() || pixelsSize_ != image.size() ||
-        pixelsMemory_ != memory) {
-        const auto bytes =
-            static_cast<std::size_t>(image.width()) * static_cast<std::size_t>(image.height()) * 4;
-        pixels_ = val::global("ImageData")
-                      .new_(val::global("Uint8ClampedArray")
-                                .new_(val::module_property("HEAPU8")["buffer"],
-                                      reinterpret_cast<std::uintptr_t>(image.constBits()), bytes),
-                            image.width(), image.height());
-        pixelsAt_ = image.constBits();
-        pixelsSize_ = image.size();
-        pixelsMemory_ = memory;
+    // The canvas fills rectangles faster than it takes pixels from memory,
+    // which it converts to its own order one by one; a picture is all
+    // rectangles, filled to the same pixels.
+    fills_.clear();
+    if (const PresentationBitmap::WaitingTiling* waiting = shown.waiting())
+        addTiles(*waiting, area);
+    else
+        addRuns(shown.image(), area);
+    if (fills_.empty())
+        return;
+    fillRectangles(screen_.as_handle(), &fills_.data()->place.left, static_cast<int>(fills_.size()),
+                   canvas_["width"].as<double>() / size_.width,
+                   canvas_["height"].as<double>() / size_.height);
+}
+
+void PaintBox::add(const Rect& place, std::uint32_t red, std::uint32_t green, std::uint32_t blue)
+{
+    if (!place.isEmpty())
+        fills_.push_back({place, static_cast<std::int32_t>(red << 16 | green << 8 | blue)});
+}
+
+void PaintBox::addTiles(const PresentationBitmap::WaitingTiling& waiting, const Region& area)
+{
+    // White around the picture's place, ink over it, each tile's inside over that.
+    const auto add = [this](const Rect& place, Colour colour) {
+        this->add(place, redOf(colour), greenOf(colour), blueOf(colour));
+    };
+    for (const Rect& wanted : area) {
+        const Rect part = wanted.intersected(Rect{0, 0, size_.width, size_.height});
+        const Rect inside = part.intersected(waiting.place);
+        if (inside.isEmpty()) {
+            add(part, White);
+            continue;
+        }
+        add(Rect{part.left, part.top, part.right, inside.top}, White);
+        add(Rect{part.left, inside.bottom, part.right, part.bottom}, White);
+        add(Rect{part.left, inside.top, inside.left, inside.bottom}, White);
+        add(Rect{inside.right, inside.top, part.right, inside.bottom}, White);
+        add(inside, OutlineColour);
+        for (const Tile& tile : waiting.tiles)
+            add(Rect{tile.left + waiting.dx + 1, tile.top + waiting.dy + 1, tile.right + waiting.dx - 1,
+                     tile.bottom + waiting.dy - 1}
+                    .intersected(inside),
+                tile.colour);
     }
-    // At a density of one the pixels go straight to the canvas; at another
-    // they go to the picture's own canvas first and are drawn from there,
-    // each as a block of the screen's pixels, never smoothed.
-    const bool scaled = !picture_.isNull();
-    val& context = scaled ? pictureContext_ : screen_;
-    double sx = 1;
-    double sy = 1;
-    if (scaled) {
-        screen_.set("imageSmoothingEnabled", false);
-        sx = canvas_["width"].as<double>() / size_.width;
-        sy = canvas_["height"].as<double>() / size_.height;
-    }
+}
+
+void PaintBox::addRuns(const PixelImage& image, const Region& area)
+{
+    // Rows that repeat the row above make one band with them, and each run
+    // of one colour along a band one rectangle: a few for each tile.
     for (const Rect& wanted : area) {
         const Rect part = wanted.intersected(image.rect());
-        if (part.isEmpty())
-            continue;
-        context.call<void>("putImageData", pixels_, 0, 0, part.left, part.top, part.width(), part.height());
-        if (scaled) {
-            const auto at = [](int edge, double scale) { return static_cast<int>(edge * scale + 0.5); };
-            const int left = at(part.left, sx);
-            const int top = at(part.top, sy);
-            screen_.call<void>("drawImage", picture_, part.left, part.top, part.width(), part.height(), left,
-                               top, at(part.right, sx) - left, at(part.bottom, sy) - top);
+        const auto bytes = static_cast<std::size_t>(part.width()) * sizeof(Pixel);
+        for (int top = part.top, bottom = top; top < part.bottom; top = bottom) {
+            const Pixel* const row = image.row(top);
+            while (++bottom < part.bottom &&
+                   std::memcmp(image.row(bottom) + part.left, row + part.left, bytes) == 0) {
+            }
+            for (int left = part.left, right = left; left < part.right; left = right) {
+                while (++right < part.right && row[right] == row[left]) {
+                }
+                add(Rect{left, top, right, bottom}, pixelRed(row[left]), pixelGreen(row[left]),
+                    pixelBlue(row[left]));
+            }
         }
     }
 }

@@ -6,11 +6,13 @@
 // The paint box as a canvas: its size in CSS pixels, the screen's density, and the picture drawn onto it.
 
 #include "pixel_image.h"
+#include "presentation.h"
 #include "region.h"
 #include "size.h"
 
-#include <cstddef>
+#include <cstdint>
 #include <emscripten/val.h>
+#include <vector>
 
 namespace tavorlin::web {
 
@@ -28,10 +30,10 @@ public:
     // A resize observer's report of the box's CSS size: whether it is a
     // size the box did not have, or its first.
     bool resized(emscripten::val entries);
-    // The box's CSS size read from the page's layout now, as the observer
-    // will report it: whether the box has one, and so is on the page. The
-    // first showing then needs no wait for the observer's first report.
-    bool measured();
+    // The CSS size the window has just given the box, as the observer will
+    // report it: whether it has one, and so is on the page. The first showing
+    // then waits neither for the observer's first report nor for a layout.
+    bool placed(Size size);
     // Whether the box still has the CSS size last reported: a zoom changes
     // it as well as the density, and then the resize observer reports it.
     bool keepsItsSize() const;
@@ -41,11 +43,17 @@ public:
     // The canvas's backing store fitted to the size and the density now:
     // before each paint request's drawing.
     void fit();
-    // Copies `area` of `image`, the box's size, to the same place on the canvas.
-    void draw(const PixelImage& image, const Region& area);
+    // Shows `area` of `shown`, the box's size, at the same place on the
+    // canvas, each picture pixel a block of the canvas's.
+    void draw(const PresentationBitmap& shown, const Region& area);
 
 private:
-    static emscripten::val drawingContext(emscripten::val canvas);
+    // Adds a rectangle of one colour to the next fill.
+    void add(const Rect& place, std::uint32_t red, std::uint32_t green, std::uint32_t blue);
+    // The rectangles of `area` of a waiting tiling's box.
+    void addTiles(const PresentationBitmap::WaitingTiling& waiting, const Region& area);
+    // The rectangles of `area` of a bitmap of rectangles.
+    void addRuns(const PixelImage& image, const Region& area);
 
     emscripten::val canvas_;
     Size size_{0, 0};
@@ -53,19 +61,16 @@ private:
     // Matches while the screen keeps its density.
     emscripten::val density_ = emscripten::val::null();
     emscripten::val densityChanged_ = emscripten::val::null();
-    // The picture at its own size, drawn from here to the canvas when the
-    // screen's density makes one picture pixel several of the canvas's.
-    emscripten::val picture_ = emscripten::val::null();
-    // The 2D contexts of the canvas and of the picture's.
+    // The canvas's 2D context.
     emscripten::val screen_ = emscripten::val::null();
-    emscripten::val pictureContext_ = emscripten::val::null();
-    // The kept bitmap's pixels as the canvas takes them, a view of the
-    // WebAssembly memory; made anew when the bitmap moves or the memory grows,
-    // which detaches every view of it.
-    emscripten::val pixels_ = emscripten::val::null();
-    const Pixel* pixelsAt_ = nullptr;
-    Size pixelsSize_{0, 0};
-    std::size_t pixelsMemory_ = 0;
+    // The rectangles of a filled picture in CSS pixels, as the page's script
+    // reads them: five numbers each. Kept for the next picture.
+    struct Fill {
+        Rect place;
+        std::int32_t colour; // 0xRRGGBB
+    };
+    static_assert(sizeof(Fill) == 5 * sizeof(std::int32_t));
+    std::vector<Fill> fills_;
 };
 
 } // namespace tavorlin::web

@@ -70,7 +70,7 @@ public:
     void showError(const std::string& title, const std::string& text) override;
     bool showErrorWaitsForClose() const override { return false; }
     Size paintBoxSize() const override { return paintBox_.size(); }
-    void showPixels(const PixelImage& image, const Region& area) override;
+    void showPixels(const PresentationBitmap& shown, const Region& area) override;
     void describePicture(const std::string& text, bool announce) override;
 
 private:
@@ -87,7 +87,9 @@ private:
     // A function for the page that passes `event` on to handleEvent.
     emscripten::val handler(Event event, int index = 0) const;
     void listen(emscripten::val target, const char* type, Event event, int index = 0);
-    void arrange();
+    // Lays the window out for the browser's size now; returns the paint
+    // box's CSS size.
+    Size arrange();
     void placePicture(const form::Arrangement& at);
     void revealNow(emscripten::val element);
     // The page's paint request of the whole paint box.
@@ -112,6 +114,8 @@ private:
     // asked for is announced.
     emscripten::val pictureDescription_ = emscripten::val::null();
     emscripten::val pictureNews_ = emscripten::val::null();
+    // What the picture's description says now.
+    std::string pictureText_;
     std::vector<emscripten::val> items_;
     std::array<SpinEdit, form::FieldCount> fields_;
     ControlLookup<Element, StrictEquals> controls_;

@@ -123,7 +123,7 @@ void PaintBox::paint()
             ~PaintEnd() { EndPaint(window, &ps); }
         } end{window_, ps};
         const FormCore::Painting painting = form_.paint(clip);
-        copyTo(dc, painting.image, painting.clip);
+        copyTo(dc, painting.shown.image(), painting.clip);
     }
     form_.paintEnded();
 }

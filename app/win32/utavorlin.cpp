@@ -505,10 +505,10 @@ void TForm1::showError(const std::string& title, const std::string& text)
 
 Size TForm1::paintBoxSize() const { return Paintbox1 ? Paintbox1->size() : Size{}; }
 
-void TForm1::showPixels(const PixelImage& image, const Region& area)
+void TForm1::showPixels(const PresentationBitmap& shown, const Region& area)
 {
     if (Paintbox1)
-        Paintbox1->showPixels(image, area);
+        Paintbox1->showPixels(shown.image(), area);
 }
 
 HBRUSH TForm1::panelBrush(const form::PanelEntry& panel)

@@ -96,16 +96,23 @@ const rows = [];
     await page.press('Tab');
     await page.focus('#Button1');
     // 100 presses a run: an engine's clock may count whole milliseconds
-    // (Firefox's does), which leaves 10 µs a press.
+    // (Firefox's does), which leaves 10 µs a press. After each press one
+    // pixel of the picture is read back, so that an engine that only
+    // records the drawing (Chromium) draws it inside the measure.
     const wasm = await page.evaluate(() => {
         const button = document.getElementById('Button1');
-        for (let i = 0; i < 20; ++i)
+        const box = document.getElementById('Paintbox1').getContext('2d');
+        const press = () => {
             button.click();
+            box.getImageData(960, 540, 1, 1);
+        };
+        for (let i = 0; i < 20; ++i)
+            press();
         const runs = [];
         for (let run = 0; run < 7; ++run) {
             const start = performance.now();
             for (let i = 0; i < 100; ++i)
-                button.click();
+                press();
             runs.push((performance.now() - start) * 1000 / 100);
         }
         return runs;

@@ -5,7 +5,7 @@
 
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { canvasHash, cases, failingSite, focused, openPage, pageTests, paintedSince, seen, settle } from './page.mjs';
+import { canvasHash, cases, designed, failingSite, focused, openPage, pageTests, paintedSince, seen, settle } from './page.mjs';
 
 const tests = pageTests(failingSite);
 
@@ -89,6 +89,45 @@ test('the shared error scenario: a failing paint shows its box once, until a gen
             await closed(page);
         assert.deepEqual(await dialogs(page), [], step.what);
     }
+});
+
+// A paint request whose generation fails leaves the box without a picture to
+// fill: the page draws the kept bitmap's pixels, the old picture where it was
+// and white where the box grew.
+test('a failing paint request after a resize shows the old picture at the top-left and white around it', async () => {
+    const page = await openPage(tests.browser, tests.url);
+    const old = await page.evaluate(() => {
+        const canvas = document.getElementById('Paintbox1');
+        window.keptPicture = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height);
+        return { width: canvas.width, height: canvas.height };
+    });
+    await page.evaluate(() => Module.failGenerations(true));
+    await page.setViewport({ width: designed.width + 60, height: designed.height + 30 });
+    await page.waitFor((width) => document.getElementById('Paintbox1').width === width, old.width + 60);
+    await settle(page);
+    const wrong = await page.evaluate(() => {
+        const canvas = document.getElementById('Paintbox1');
+        const now = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+        const kept = window.keptPicture;
+        let count = 0;
+        let first = null;
+        for (let y = 0; y < canvas.height; ++y)
+            for (let x = 0; x < canvas.width; ++x) {
+                const at = (y * canvas.width + x) * 4;
+                const from = (y * kept.width + x) * 4;
+                const inside = x < kept.width && y < kept.height;
+                for (let c = 0; c < 4; ++c) {
+                    const expected = inside ? kept.data[from + c] : 255;
+                    if (now[at + c] !== expected) {
+                        ++count;
+                        first ??= { x, y };
+                    }
+                }
+            }
+        return { count, first, size: [canvas.width, canvas.height] };
+    });
+    assert.deepEqual(wrong.size, [old.width + 60, old.height + 30]);
+    assert.equal(wrong.count, 0, `first wrong pixel at ${JSON.stringify(wrong.first)}`);
 });
 
 test('the box\'s OK button lies inside the box, and the box inside the window', async () => {

@@ -72,13 +72,22 @@
         ++seen.boxes;
         return showModal.apply(this, args);
     };
-    const put = CanvasRenderingContext2D.prototype.putImageData;
-    CanvasRenderingContext2D.prototype.putImageData = function (...args) {
-        if (seen.paints++ === 0) {
-            started = true;
-            seen.firstPaint = now();
+    // A paint is the canvas drawn in one go: the page fills a picture as
+    // many rectangles in one call, so the fills of one task count once.
+    const fillRect = CanvasRenderingContext2D.prototype.fillRect;
+    let painting = false;
+    if (!location.search.includes('bare')) CanvasRenderingContext2D.prototype.fillRect = function (...args) {
+        if (!painting) {
+            painting = true;
+            queueMicrotask(() => {
+                painting = false;
+            });
+            if (seen.paints++ === 0) {
+                started = true;
+                seen.firstPaint = now();
+            }
         }
-        return put.apply(this, args);
+        return fillRect.apply(this, args);
     };
 
     // The audio graph as the page builds it: who is connected to whom, and
