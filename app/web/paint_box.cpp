@@ -65,12 +65,13 @@ bool PaintBox::resized(val entries)
     return changed;
 }
 
-bool PaintBox::placed(Size size)
+bool PaintBox::measured()
 {
-    // The canvas has no border and no padding: the size it was given is its content's.
-    if (size.width <= 0 || size.height <= 0)
+    // The canvas has no border and no padding: its box is its content.
+    const Size laid = cssSize(canvas_.call<val>("getBoundingClientRect"));
+    if (laid.width <= 0 || laid.height <= 0)
         return false;
-    size_ = size;
+    size_ = laid;
     shown_ = true;
     return true;
 }

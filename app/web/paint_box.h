@@ -30,10 +30,10 @@ public:
     // A resize observer's report of the box's CSS size: whether it is a
     // size the box did not have, or its first.
     bool resized(emscripten::val entries);
-    // The CSS size the window has just given the box, as the observer will
-    // report it: whether it has one, and so is on the page. The first showing
-    // then waits neither for the observer's first report nor for a layout.
-    bool placed(Size size);
+    // The box's CSS size read from the page's layout now, as the observer
+    // will report it: whether the box has one, and so is on the page. The
+    // first showing then needs no wait for the observer's first report.
+    bool measured();
     // Whether the box still has the CSS size last reported: a zoom changes
     // it as well as the density, and then the resize observer reports it.
     bool keepsItsSize() const;

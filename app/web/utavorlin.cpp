@@ -185,7 +185,7 @@ TForm1::TForm1()
     setAttribute(pictureNews_, "aria-atomic", val("true"));
 
     coarsePointer_ = val::global("window").call<val>("matchMedia", val("(pointer: coarse)"));
-    const Size placed = arrange();
+    arrange();
 
     // Bound after the controls hold their first values, so building draws nothing.
     listen(document_, "keydown", Event::Key);
@@ -217,23 +217,23 @@ TForm1::TForm1()
 
     FormCreate();
 
-    // The first showing: painted now, in the page's first frame, at the size
-    // the paint box was just given, before anything asks the page for its
-    // layout; the observer's first report then repeats this size.
-    if (paintBox_.placed(placed))
-        paint();
     focusWithoutScrolling(controls_.focusTarget(form::FirstFocus, form::Radiogroup1.selected).node);
     // The observer reports the paint box's size after every change. It
     // watches the CSS box, which every engine reports; the density has its
     // own watch.
     observer_ = val::global("ResizeObserver")
                     .new_(val::module_property("passResize").call<val>("bind", val::null(), events_));
-    observer_.call<void>("observe", paintBox_.element());
+    observer_.call<void>("observe", canvas);
 
     // The window stands: the frame the page showed while its script loaded goes.
     val loading = document_.call<val>("getElementById", val("loading"));
     if (!loading.isNull())
         loading.call<void>("remove");
+    // The first showing: painted now, in the page's first frame, rather than
+    // after the observer's first report, a frame later, which then repeats
+    // this size.
+    if (paintBox_.measured())
+        paint();
 }
 
 TForm1::~TForm1()
@@ -407,7 +407,7 @@ void TForm1::dispatch(Event event, int index, val domEvent)
     }
 }
 
-Size TForm1::arrange()
+void TForm1::arrange()
 {
     val window = val::global("window");
     val root = document_["documentElement"];
@@ -428,7 +428,6 @@ Size TForm1::arrange()
     setStyle(Panel3, "transform", scale > 1 ? "scale(" + std::to_string(scale) + ")" : std::string());
     place(Panel3, at.panel3, scale);
     placePicture(at);
-    return Size{at.paintbox1.width, at.paintbox1.height};
 }
 
 void TForm1::placePicture(const form::Arrangement& at)

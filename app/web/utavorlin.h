@@ -87,9 +87,7 @@ private:
     // A function for the page that passes `event` on to handleEvent.
     emscripten::val handler(Event event, int index = 0) const;
     void listen(emscripten::val target, const char* type, Event event, int index = 0);
-    // Lays the window out for the browser's size now; returns the paint
-    // box's CSS size.
-    Size arrange();
+    void arrange();
     void placePicture(const form::Arrangement& at);
     void revealNow(emscripten::val element);
     // The page's paint request of the whole paint box.
