@@ -130,6 +130,49 @@ void PresentationBitmap::flush() const
     painter_.paint(waiting_.tiles, waiting_.picture, image_, waiting_.dx, waiting_.dy);
 }
 
+void PresentationBitmap::fillsFor(const Region& area, std::vector<Fill>& fills) const
+{
+    fills.clear();
+    const auto add = [&](const Rect& place, Colour colour) {
+        if (!place.isEmpty())
+            fills.push_back({place, colour});
+    };
+    for (const Rect& wanted : area) {
+        const Rect part = wanted.intersected(image_.rect());
+        if (!waits_) {
+            const auto bytes = static_cast<std::size_t>(part.width()) * sizeof(Pixel);
+            for (int top = part.top, bottom = top; top < part.bottom; top = bottom) {
+                const Pixel* const row = image_.row(top);
+                while (++bottom < part.bottom &&
+                       std::memcmp(image_.row(bottom) + part.left, row + part.left, bytes) == 0) {
+                }
+                for (int left = part.left, right = left; left < part.right; left = right) {
+                    while (++right < part.right && row[right] == row[left]) {
+                    }
+                    add(Rect{left, top, right, bottom},
+                        rgb(pixelRed(row[left]), pixelGreen(row[left]), pixelBlue(row[left])));
+                }
+            }
+            continue;
+        }
+        const Rect inside = part.intersected(waiting_.place);
+        if (inside.isEmpty()) {
+            add(part, White);
+            continue;
+        }
+        add(Rect{part.left, part.top, part.right, inside.top}, White);
+        add(Rect{part.left, inside.bottom, part.right, part.bottom}, White);
+        add(Rect{part.left, inside.top, inside.left, inside.bottom}, White);
+        add(Rect{inside.right, inside.top, part.right, inside.bottom}, White);
+        add(inside, OutlineColour);
+        for (const Tile& tile : waiting_.tiles)
+            add(Rect{tile.left + waiting_.dx + 1, tile.top + waiting_.dy + 1, tile.right + waiting_.dx - 1,
+                     tile.bottom + waiting_.dy - 1}
+                    .intersected(inside),
+                tile.colour);
+    }
+}
+
 void PresentationBitmap::copyFrom(const PresentationBitmap& other, const Region& clip)
 {
     flush();

@@ -15,6 +15,12 @@
 
 namespace tavorlin {
 
+// A rectangle of one colour, as a toolkit that fills rectangles draws it.
+struct Fill {
+    Rect place;
+    Colour colour;
+};
+
 // Lays `picture` centred on a white bitmap of `boxSize` into `target`, reusing
 // its storage when the size already fits. Offsets are (box - picture) / 2,
 // truncated toward zero, so a larger picture is cropped evenly and an odd
@@ -47,6 +53,12 @@ public:
     };
     // The tiling that waits, or nullptr when image() holds every pixel.
     const WaitingTiling* waiting() const { return waits_ ? &waiting_ : nullptr; }
+    // The rectangles that, filled in order, give `area` of image(), into
+    // `fills` (emptied first), without painting a tiling that waits: white
+    // around the picture's place, ink over it and each tile's inside over
+    // that; for a bitmap without one, a rectangle for each run of one colour
+    // along each band of rows that repeat the row above.
+    void fillsFor(const Region& area, std::vector<Fill>& fills) const;
 
     // Copies `other`'s pixels inside `clip` over this bitmap's; what lies
     // outside keeps its pixels.

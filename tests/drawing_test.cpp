@@ -249,23 +249,16 @@ TEST(PresentationBitmap, ComposedFromATilingAsFromItsBitmap)
     }
 }
 
-// What a toolkit that fills rectangles draws from a waiting tiling: white,
-// ink over the picture's part, each tile's inside in its colour.
-PixelImage filledFrom(const PresentationBitmap::WaitingTiling& waiting, Size box)
+// What a toolkit that fills rectangles draws: each fill over those before,
+// on a box of another colour.
+PixelImage filled(const std::vector<Fill>& fills, Size box)
 {
     PixelImage image(box);
-    image.fill(toPixel(White));
-    const auto fill = [&](Rect rect, Colour colour) {
-        rect = rect.intersected(waiting.place);
-        for (int y = rect.top; y < rect.bottom; ++y)
-            for (int x = rect.left; x < rect.right; ++x)
-                image.setPixel(x, y, toPixel(colour));
-    };
-    fill(waiting.place, OutlineColour);
-    for (const Tile& tile : waiting.tiles)
-        fill(Rect{tile.left + waiting.dx + 1, tile.top + waiting.dy + 1, tile.right + waiting.dx - 1,
-                  tile.bottom + waiting.dy - 1},
-             tile.colour);
+    image.fill(toPixel(rgb(1, 2, 3)));
+    for (const Fill& fill : fills)
+        for (int y = fill.place.top; y < fill.place.bottom; ++y)
+            for (int x = fill.place.left; x < fill.place.right; ++x)
+                image.setPixel(x, y, toPixel(fill.colour));
     return image;
 }
 
@@ -281,10 +274,15 @@ TEST(PresentationBitmap, KeepsATilingWaitingThatFillsToItsPixels)
         picture.paintTiling(tiling.tiles);
         PresentationBitmap bitmap;
         bitmap.compose(picture, box);
-        const PresentationBitmap::WaitingTiling* waiting = bitmap.waiting();
-        ASSERT_NE(waiting, nullptr);
-        EXPECT_EQ(filledFrom(*waiting, box), composed(tiling.drawn, box)) << box.width << " x " << box.height;
+        ASSERT_NE(bitmap.waiting(), nullptr);
+        std::vector<Fill> fills;
+        bitmap.fillsFor(Region(Rect::withSize(0, 0, box)), fills);
+        EXPECT_EQ(filled(fills, box), composed(tiling.drawn, box)) << box.width << " x " << box.height;
+        ASSERT_NE(bitmap.waiting(), nullptr) << "the fills painted the tiling";
         EXPECT_EQ(bitmap.image(), composed(tiling.drawn, box));
+        // Once painted, the bitmap's runs fill to the same pixels.
+        bitmap.fillsFor(Region(Rect::withSize(0, 0, box)), fills);
+        EXPECT_EQ(filled(fills, box), composed(tiling.drawn, box)) << box.width << " x " << box.height;
     }
 
     const Size box{100, 80};

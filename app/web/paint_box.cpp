@@ -8,7 +8,6 @@
 #include "dom.h"
 
 #include <cstdint>
-#include <cstring>
 #include <emscripten/emscripten.h>
 
 namespace tavorlin::web {
@@ -19,8 +18,9 @@ namespace {
 
 double density() { return val::global("window")["devicePixelRatio"].as<double>(); }
 
-// Fills `count` rectangles from the WebAssembly memory on a 2D context in one
-// call: a call into the page per rectangle would cost more than the fill.
+// Fills `count` rectangles (Fill: left, top, right, bottom, colour as
+// 0xBBGGRR) from the WebAssembly memory on a 2D context in one call: a call
+// into the page per rectangle would cost more than the fill.
 // Each edge is scaled to the canvas's pixels and rounded, so a picture pixel
 // is a whole block of them. The context parses a colour only where it changes.
 // clang-format off
@@ -31,7 +31,8 @@ EM_JS(void, fillRectangles, (emscripten::EM_VAL context, const std::int32_t* rec
     for (let i = rects >> 2, end = i + count * 5; i < end; i += 5) {
         if (HEAP32[i + 4] !== colour) {
             colour = HEAP32[i + 4];
-            target.fillStyle = '#' + (colour | 0x1000000).toString(16).slice(1);
+            const rgb = (colour & 0xff) << 16 | colour & 0xff00 | colour >>> 16;
+            target.fillStyle = '#' + (rgb | 0x1000000).toString(16).slice(1);
         }
         if (!scaled) {
             target.fillRect(HEAP32[i], HEAP32[i + 1], HEAP32[i + 2] - HEAP32[i], HEAP32[i + 3] - HEAP32[i + 1]);
@@ -120,70 +121,12 @@ void PaintBox::draw(const PresentationBitmap& shown, const Region& area)
     // The canvas fills rectangles faster than it takes pixels from memory,
     // which it converts to its own order one by one; a picture is all
     // rectangles, filled to the same pixels.
-    fills_.clear();
-    if (const PresentationBitmap::WaitingTiling* waiting = shown.waiting())
-        addTiles(*waiting, area);
-    else
-        addRuns(shown.image(), area);
+    shown.fillsFor(area, fills_);
     if (fills_.empty())
         return;
     fillRectangles(screen_.as_handle(), &fills_.data()->place.left, static_cast<int>(fills_.size()),
                    canvas_["width"].as<double>() / size_.width,
                    canvas_["height"].as<double>() / size_.height);
-}
-
-void PaintBox::add(const Rect& place, std::uint32_t red, std::uint32_t green, std::uint32_t blue)
-{
-    if (!place.isEmpty())
-        fills_.push_back({place, static_cast<std::int32_t>(red << 16 | green << 8 | blue)});
-}
-
-void PaintBox::addTiles(const PresentationBitmap::WaitingTiling& waiting, const Region& area)
-{
-    // White around the picture's place, ink over it, each tile's inside over that.
-    const auto add = [this](const Rect& place, Colour colour) {
-        this->add(place, redOf(colour), greenOf(colour), blueOf(colour));
-    };
-    for (const Rect& wanted : area) {
-        const Rect part = wanted.intersected(Rect{0, 0, size_.width, size_.height});
-        const Rect inside = part.intersected(waiting.place);
-        if (inside.isEmpty()) {
-            add(part, White);
-            continue;
-        }
-        add(Rect{part.left, part.top, part.right, inside.top}, White);
-        add(Rect{part.left, inside.bottom, part.right, part.bottom}, White);
-        add(Rect{part.left, inside.top, inside.left, inside.bottom}, White);
-        add(Rect{inside.right, inside.top, part.right, inside.bottom}, White);
-        add(inside, OutlineColour);
-        for (const Tile& tile : waiting.tiles)
-            add(Rect{tile.left + waiting.dx + 1, tile.top + waiting.dy + 1, tile.right + waiting.dx - 1,
-                     tile.bottom + waiting.dy - 1}
-                    .intersected(inside),
-                tile.colour);
-    }
-}
-
-void PaintBox::addRuns(const PixelImage& image, const Region& area)
-{
-    // Rows that repeat the row above make one band with them, and each run
-    // of one colour along a band one rectangle: a few for each tile.
-    for (const Rect& wanted : area) {
-        const Rect part = wanted.intersected(image.rect());
-        const auto bytes = static_cast<std::size_t>(part.width()) * sizeof(Pixel);
-        for (int top = part.top, bottom = top; top < part.bottom; top = bottom) {
-            const Pixel* const row = image.row(top);
-            while (++bottom < part.bottom &&
-                   std::memcmp(image.row(bottom) + part.left, row + part.left, bytes) == 0) {
-            }
-            for (int left = part.left, right = left; left < part.right; left = right) {
-                while (++right < part.right && row[right] == row[left]) {
-                }
-                add(Rect{left, top, right, bottom}, pixelRed(row[left]), pixelGreen(row[left]),
-                    pixelBlue(row[left]));
-            }
-        }
-    }
 }
 
 } // namespace tavorlin::web

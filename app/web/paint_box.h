@@ -48,13 +48,6 @@ public:
     void draw(const PresentationBitmap& shown, const Region& area);
 
 private:
-    // Adds a rectangle of one colour to the next fill.
-    void add(const Rect& place, std::uint32_t red, std::uint32_t green, std::uint32_t blue);
-    // The rectangles of `area` of a waiting tiling's box.
-    void addTiles(const PresentationBitmap::WaitingTiling& waiting, const Region& area);
-    // The rectangles of `area` of a bitmap of rectangles.
-    void addRuns(const PixelImage& image, const Region& area);
-
     emscripten::val canvas_;
     Size size_{0, 0};
     bool shown_ = false;
@@ -63,12 +56,8 @@ private:
     emscripten::val densityChanged_ = emscripten::val::null();
     // The canvas's 2D context.
     emscripten::val screen_ = emscripten::val::null();
-    // The rectangles of a filled picture in CSS pixels, as the page's script
-    // reads them: five numbers each. Kept for the next picture.
-    struct Fill {
-        Rect place;
-        std::int32_t colour; // 0xRRGGBB
-    };
+    // The rectangles of a filled picture in CSS pixels, kept for the next.
+    // The page's script reads them as five numbers each.
     static_assert(sizeof(Fill) == 5 * sizeof(std::int32_t));
     std::vector<Fill> fills_;
 };
