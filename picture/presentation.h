@@ -37,7 +37,7 @@ public:
     // The same, with a picture whose tiling, where it has one waiting, waits
     // here in turn: it is painted straight into this bitmap when the bitmap
     // is first read, so the pixels are written once, and a toolkit that
-    // draws rectangles itself can draw the tiles instead (waiting()).
+    // draws rectangles itself can fill its rectangles instead (fillsFor()).
     void compose(const OffScreenPicture& picture, Size boxSize);
 
     // A tiling that waits to be painted: the bitmap is white but for the

@@ -170,7 +170,7 @@ public:
     // core; a toolkit that must draw again without a paint request (a
     // show-only repaint) draws from it. Its image() is every pixel; a
     // toolkit that fills rectangles faster than it copies pixels may fill
-    // the tiles of its waiting() tiling instead, to the same pixels.
+    // its fillsFor() rectangles instead, to the same pixels.
     virtual void showPixels(const PresentationBitmap& shown, const Region& area) = 0;
     // Says what the picture now shows (form::pictureDescription), after a
     // generation presented it: from then on the paint box's description to
