@@ -76,7 +76,7 @@
     // many rectangles in one call, so the fills of one task count once.
     const fillRect = CanvasRenderingContext2D.prototype.fillRect;
     let painting = false;
-    if (!location.search.includes('bare')) CanvasRenderingContext2D.prototype.fillRect = function (...args) {
+    CanvasRenderingContext2D.prototype.fillRect = function (...args) {
         if (!painting) {
             painting = true;
             queueMicrotask(() => {
