@@ -165,11 +165,23 @@ void PresentationBitmap::fillsFor(const Region& area, std::vector<Fill>& fills) 
         add(Rect{part.left, inside.top, inside.left, inside.bottom}, White);
         add(Rect{inside.right, inside.top, part.right, inside.bottom}, White);
         add(inside, OutlineColour);
+        const std::size_t insides = fills.size();
         for (const Tile& tile : waiting_.tiles)
             add(Rect{tile.left + waiting_.dx + 1, tile.top + waiting_.dy + 1, tile.right + waiting_.dx - 1,
                      tile.bottom + waiting_.dy - 1}
                     .intersected(inside),
                 tile.colour);
+        // The insides never overlap, so they may come in any order. By
+        // colour, a toolkit that sets its colour only where it changes sets
+        // it once for each colour the picture has (a table's few, white).
+        // At most a hundred: sorted by insertion, in few instructions.
+        for (std::size_t next = insides + 1; next < fills.size(); ++next) {
+            const Fill moving = fills[next];
+            std::size_t at = next;
+            for (; at > insides && fills[at - 1].colour > moving.colour; --at)
+                fills[at] = fills[at - 1];
+            fills[at] = moving;
+        }
     }
 }
 

@@ -56,8 +56,9 @@ public:
     // The rectangles that, filled in order, give `area` of image(), into
     // `fills` (emptied first), without painting a tiling that waits: white
     // around the picture's place, ink over it and each tile's inside over
-    // that; for a bitmap without one, a rectangle for each run of one colour
-    // along each band of rows that repeat the row above.
+    // that, the insides by colour; for a bitmap without one, a rectangle for
+    // each run of one colour along each band of rows that repeat the row
+    // above.
     void fillsFor(const Region& area, std::vector<Fill>& fills) const;
 
     // Copies `other`'s pixels inside `clip` over this bitmap's; what lies

@@ -11,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+
 namespace tavorlin {
 namespace {
 
@@ -316,6 +319,40 @@ TEST(PresentationBitmap, KeepsATilingWaitingThatFillsToItsPixels)
     half.compose(plain, box);
     EXPECT_EQ(half.waiting(), nullptr);
     EXPECT_EQ(half.image(), composed(plain, box));
+}
+
+// A picture of few colours is filled one colour after another, each once,
+// to the same pixels as in the tiling's own order.
+TEST(PresentationBitmap, FillsEachColourOfAWaitingTilingTogether)
+{
+    Tiling tiling = generatedTiling(60, 97, 83);
+    const std::array<Colour, 3> colours{rgb(200, 10, 10), White, rgb(10, 10, 200)};
+    OffScreenPicture literal;
+    ASSERT_TRUE(literal.resize(97, 83, false));
+    for (std::size_t i = 0; i < tiling.tiles.size(); ++i) {
+        Tile& tile = tiling.tiles[i];
+        tile.colour = colours[i * 2 % colours.size()];
+        literal.setBrushColour(tile.colour);
+        literal.drawRectangle(tile.left, tile.top, tile.right, tile.bottom);
+    }
+    OffScreenPicture picture;
+    ASSERT_TRUE(picture.resize(97, 83, false));
+    picture.paintTiling(tiling.tiles);
+    const Size box{120, 90};
+    PresentationBitmap bitmap;
+    bitmap.compose(picture, box);
+    std::vector<Fill> fills;
+    bitmap.fillsFor(Region(Rect::withSize(0, 0, box)), fills);
+    EXPECT_EQ(filled(fills, box), composed(literal.image(), box));
+    // After the white around the place and the ink over it, the insides.
+    const auto ink = std::find_if(fills.begin(), fills.end(),
+                                  [](const Fill& fill) { return fill.colour == OutlineColour; });
+    ASSERT_NE(ink, fills.end());
+    std::vector<Colour> runs;
+    for (auto fill = ink + 1; fill != fills.end(); ++fill)
+        if (runs.empty() || runs.back() != fill->colour)
+            runs.push_back(fill->colour);
+    EXPECT_EQ(runs.size(), colours.size());
 }
 
 struct Centring {
