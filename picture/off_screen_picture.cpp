@@ -55,7 +55,11 @@ bool OffScreenPicture::resize(int width, int height, bool keepContent)
     PixelImage next(width, height);
     if (next.isNull())
         return false;
-    next.fill(keepContent ? toPixel(brush_) : toPixel(White));
+    // A new picture's tiling most often goes straight into the presentation,
+    // and this bitmap is never read: its white is written when it is.
+    unwritten_ = !keepContent;
+    if (keepContent)
+        next.fill(toPixel(brush_));
     if (keepContent && !image_.isNull()) {
         const int rows = std::min(height, image_.height());
         const auto count = static_cast<std::size_t>(std::min(width, image_.width()));
@@ -106,10 +110,14 @@ void OffScreenPicture::paintTiling(const std::vector<Tile>& tiles)
 
 void OffScreenPicture::flush() const
 {
-    if (!pending_)
-        return;
-    pending_ = false;
-    painter_.paint(tiling_, image_.size(), image_, 0, 0);
+    if (unwritten_) {
+        unwritten_ = false;
+        image_.fill(toPixel(White));
+    }
+    if (pending_) {
+        pending_ = false;
+        painter_.paint(tiling_, image_.size(), image_, 0, 0);
+    }
 }
 
 void OffScreenPicture::paintInto(PixelImage& target, int dx, int dy) const
@@ -118,6 +126,7 @@ void OffScreenPicture::paintInto(PixelImage& target, int dx, int dy) const
         painter_.paint(tiling_, image_.size(), target, dx, dy);
         return;
     }
+    flush();
     const Rect place = Rect::withSize(dx, dy, image_.size()).intersected(target.rect());
     for (int y = place.top; y < place.bottom; ++y)
         std::copy_n(image_.row(y - dy) + (place.left - dx), place.width(), target.row(y) + place.left);

@@ -88,7 +88,7 @@ public:
     int height() const { return image_.height(); }
 
 private:
-    // Paints a tiling that waits for it.
+    // Paints a tiling that waits for it, or the white of a new bitmap.
     void flush() const;
 
     // Painted only when read, hence mutable: what a reader sees is always
@@ -97,6 +97,8 @@ private:
     Colour brush_ = White;
     std::vector<Tile> tiling_;
     mutable bool pending_ = false;
+    // Resized without its content and nothing written since.
+    mutable bool unwritten_ = false;
     mutable TilingPainter painter_;
 };
 

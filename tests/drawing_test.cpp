@@ -50,6 +50,33 @@ TEST(OffScreenPicture, OutlineOnTheOutermostPixelsAndTheBrushInside)
     EXPECT_EQ(pixelMap(picture.image(), toPixel(rgb(10, 200, 30))), expected);
 }
 
+// A new bitmap's white is written only when it is read: each way of reading
+// it sees white.
+TEST(OffScreenPicture, ANewBitmapIsWhiteHoweverItIsRead)
+{
+    const PixelImage white = [] {
+        PixelImage image(4, 3);
+        image.fill(toPixel(White));
+        return image;
+    }();
+    OffScreenPicture read;
+    ASSERT_TRUE(read.resize(4, 3, false));
+    EXPECT_EQ(read.image(), white);
+
+    OffScreenPicture copied;
+    ASSERT_TRUE(copied.resize(4, 3, false));
+    PixelImage target(4, 3);
+    target.fill(toPixel(Black));
+    copied.paintInto(target, 0, 0);
+    EXPECT_EQ(target, white);
+
+    OffScreenPicture grown;
+    ASSERT_TRUE(grown.resize(2, 2, false));
+    grown.setBrushColour(White);
+    ASSERT_TRUE(grown.resize(4, 3, true));
+    EXPECT_EQ(grown.image(), white);
+}
+
 TEST(OffScreenPicture, KeepsTheOldCornerAndFillsTheRestWithTheBrushWhenAsked)
 {
     OffScreenPicture picture;
