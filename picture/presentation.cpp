@@ -117,7 +117,6 @@ void PresentationBitmap::compose(const OffScreenPicture& picture, Size boxSize)
                     waiting_.dx = dx;
                     waiting_.dy = dy;
                     waiting_.picture = Size{picture.width(), picture.height()};
-                    waiting_.place = place;
                     waits_ = true;
                 });
 }
@@ -155,7 +154,7 @@ void PresentationBitmap::fillsFor(const Region& area, std::vector<Fill>& fills) 
             }
             continue;
         }
-        const Rect inside = part.intersected(waiting_.place);
+        const Rect inside = part.intersected(place_);
         if (inside.isEmpty()) {
             add(part, White);
             continue;

@@ -43,13 +43,12 @@ public:
     // A tiling that waits to be painted: the bitmap is white but for the
     // tiles, each painted as OffScreenPicture::drawRectangle() paints it with
     // the picture's top-left pixel at (dx, dy), as far as they fall inside
-    // `place`, the picture's part of the bitmap.
+    // the picture's part of the bitmap.
     struct WaitingTiling {
         std::vector<Tile> tiles;
         int dx = 0;
         int dy = 0;
         Size picture;
-        Rect place;
     };
     // The tiling that waits, or nullptr when image() holds every pixel.
     const WaitingTiling* waiting() const { return waits_ ? &waiting_ : nullptr; }
